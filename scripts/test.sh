@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the suite, the content check of the demo edition, and
+# the suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+"$here/scripts/install-deps.sh"
+export SDL_AUDIODRIVER=dummy
+
+echo "== build"
+"$here/scripts/build.sh" "$here/build"
+echo "== tests"
+ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
+
+echo "== build with sanitizers"
+"$here/scripts/build.sh" "$here/build-asan" -DBUILDAROO_SANITIZE=ON -DBUILDAROO_BENCH=OFF
+echo "== tests with sanitizers"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)"
+echo "== all tests passed"

@@ -1,0 +1,218 @@
+#include "platform/FileSystem.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool SameNoCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : path) {
+        if (c == '\\' || c == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+}  // namespace
+
+FileSystem::FileSystem(std::string appFolder) : m_appFolder(std::move(appFolder)) {
+    while (m_appFolder.size() > 1 && (m_appFolder.back() == '/' || m_appFolder.back() == '\\'))
+        m_appFolder.pop_back();
+}
+
+const std::vector<std::string>& FileSystem::Listing(const fs::path& dir) const {
+    auto key = dir.string();
+    auto it = m_listings.find(key);
+    if (it != m_listings.end()) return it->second;
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec))
+        names.push_back(d->path().filename().string());
+    return m_listings.emplace(key, std::move(names)).first->second;
+}
+
+void FileSystem::Invalidate(const fs::path& dir) const {
+    m_listings.erase(dir.string());
+}
+
+fs::path FileSystem::Resolve(const std::string& name, bool* exists) const {
+    fs::path base;
+    std::string rest;
+    if (name.rfind(m_appFolder, 0) == 0 && !m_appFolder.empty()) {
+        base = m_appFolder;
+        rest = name.substr(m_appFolder.size());
+    } else if (!name.empty() && name[0] == '\\') {
+        base = m_appFolder;
+        rest = name;
+    } else if (!name.empty() && name[0] == '/') {
+        base = "/";
+        rest = name.substr(1);
+    } else {
+        base = m_appFolder;
+        rest = name;
+    }
+    bool allExist = true;
+    fs::path cur = base;
+    for (const auto& part : SplitComponents(rest)) {
+        if (part == ".") continue;
+        if (part == "..") {
+            cur = cur.parent_path();
+            continue;
+        }
+        std::string match;
+        if (allExist) {
+            const auto& names = Listing(cur);
+            // An exact match wins over a case-insensitive one when both exist.
+            for (const auto& n : names)
+                if (n == part) { match = n; break; }
+            if (match.empty())
+                for (const auto& n : names)
+                    if (SameNoCase(n, part)) { match = n; break; }
+        }
+        if (match.empty()) {
+            allExist = false;
+            match = part;
+        }
+        cur /= match;
+    }
+    if (exists) {
+        std::error_code ec;
+        *exists = allExist && fs::exists(cur, ec);
+    }
+    return cur;
+}
+
+fs::path FileSystem::Locate(const std::string& name) const { return Resolve(name, nullptr); }
+
+bool FileSystem::Exists(const std::string& name) const {
+    bool exists = false;
+    Resolve(name, &exists);
+    return exists;
+}
+
+bool FileSystem::IsDirectory(const std::string& name) const {
+    std::error_code ec;
+    return fs::is_directory(Locate(name), ec);
+}
+
+void FileSystem::DeleteIfExists(const std::string& name) {
+    bool exists = false;
+    fs::path p = Resolve(name, &exists);
+    if (!exists) return;
+    std::error_code ec;
+    fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
+    fs::remove(p, ec);
+    Invalidate(p.parent_path());
+}
+
+bool FileSystem::Copy(const std::string& from, const std::string& to) {
+    auto bytes = ReadBytes(from);
+    if (!bytes) return false;
+    return WriteBytes(to, *bytes);
+}
+
+std::optional<std::string> FileSystem::ReadBytes(const std::string& name) const {
+    bool exists = false;
+    fs::path p = Resolve(name, &exists);
+    if (!exists) return std::nullopt;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string& name) const {
+    auto bytes = ReadBytes(name);
+    if (!bytes) return std::nullopt;
+    std::vector<std::string> lines;
+    std::string cur;
+    const std::string& b = *bytes;
+    for (size_t i = 0; i < b.size(); ++i) {
+        char c = b[i];
+        if (c == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+        } else if (c == '\r' && i + 1 < b.size() && b[i + 1] == '\n') {
+            // CR LF: the LF ends the line on the next step.
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) lines.push_back(cur);
+    return lines;
+}
+
+bool WriteFileAtomically(const fs::path& target, const std::string& bytes) {
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    fs::path tmp = target;
+    tmp += ".tmp" + std::to_string(::getpid());
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            fs::remove(tmp, ec);
+            return false;
+        }
+    }
+    fs::rename(tmp, target, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        return false;
+    }
+    return true;
+}
+
+bool FileSystem::WriteBytes(const std::string& name, const std::string& bytes) {
+    fs::path p = Locate(name);
+    bool ok = WriteFileAtomically(p, bytes);
+    // The folders on the way may be new too.
+    for (fs::path d = p.parent_path(); !d.empty() && d != d.root_path(); d = d.parent_path()) {
+        Invalidate(d);
+        if (d.string().size() <= m_appFolder.size()) break;
+    }
+    return ok;
+}
+
+bool FileSystem::WriteLines(const std::string& name, const std::vector<std::string>& lines, bool append) {
+    std::string bytes;
+    if (append) {
+        if (auto old = ReadBytes(name)) {
+            bytes = *old;
+            if (!bytes.empty() && bytes.back() != '\n') bytes += "\r\n";
+        }
+    }
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+    return WriteBytes(name, bytes);
+}
+
+std::vector<std::string> FileSystem::List(const std::string& folder) const {
+    return Listing(Locate(folder));
+}

@@ -1,0 +1,58 @@
+#pragma once
+// Maps the program's file names onto the Linux file system.
+//
+// The program names files the Windows way: the app folder followed by a content path such as
+// \Info\Lab\beaker.txt, with backslashes and without regard to case. Every component is matched
+// against the directory listing without regard to case (listings are cached and dropped whenever
+// the program itself changes a directory). A file or folder that does not exist yet keeps the
+// spelling it was given; an existing one keeps its own.
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class FileSystem {
+public:
+    explicit FileSystem(std::string appFolder);
+
+    const std::string& AppFolder() const { return m_appFolder; }
+
+    // The real path of a program file name: app folder + content path, a content path alone
+    // (starting with a backslash), or a plain absolute path.
+    std::filesystem::path Locate(const std::string& name) const;
+
+    bool Exists(const std::string& name) const;
+    bool IsDirectory(const std::string& name) const;
+    // Deletes the file if it exists (read-only files too). Never reports a missing file.
+    void DeleteIfExists(const std::string& name);
+    bool Copy(const std::string& from, const std::string& to);
+
+    // Reads a single-byte text file into lines. Lines end with CR LF; LF alone and a last line
+    // without an ending are accepted. nullopt when the file cannot be read.
+    std::optional<std::vector<std::string>> ReadLines(const std::string& name) const;
+    std::optional<std::string> ReadBytes(const std::string& name) const;
+
+    // Writes lines, each ended with CR LF. The text goes to a temporary file beside the target
+    // that is then renamed over it, so a crash never leaves half a file. Append mode adds to
+    // the existing text (also through a temporary copy).
+    bool WriteLines(const std::string& name, const std::vector<std::string>& lines, bool append = false);
+    bool WriteBytes(const std::string& name, const std::string& bytes);
+
+    // Names of the entries of a folder (the program's spelling on disk).
+    std::vector<std::string> List(const std::string& folder) const;
+
+    // Forget every cached listing (after something outside the program changed the tree).
+    void InvalidateCache() const { m_listings.clear(); }
+
+private:
+    std::filesystem::path Resolve(const std::string& name, bool* exists) const;
+    const std::vector<std::string>& Listing(const std::filesystem::path& dir) const;
+    void Invalidate(const std::filesystem::path& dir) const;
+
+    std::string m_appFolder;
+    mutable std::map<std::string, std::vector<std::string>> m_listings;
+};
+
+// Writes bytes atomically: a temporary file in the same folder, then a rename over the target.
+bool WriteFileAtomically(const std::filesystem::path& target, const std::string& bytes);

@@ -1,0 +1,40 @@
+#pragma once
+// The program's message boxes (OK, Yes/No) and input boxes.
+// Interactive: SDL message boxes. Headless: caption and text go to stderr and the default
+// answer is taken. Either way every box shown is remembered so tests can read what was shown.
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class BoxButtons { OK, YesNo };
+enum class BoxAnswer { OK, Yes, No };
+
+struct ShownBox {
+    std::string caption;
+    std::string text;
+    BoxButtons buttons;
+    BoxAnswer answer;
+};
+
+class MessageBoxes {
+public:
+    explicit MessageBoxes(bool interactive) : m_interactive(interactive) {}
+
+    BoxAnswer Show(const std::string& caption, const std::string& text, BoxButtons buttons = BoxButtons::OK,
+                   BoxAnswer defaultAnswer = BoxAnswer::OK);
+    // An input box. Headless (and where no input widget exists) the default answer is taken.
+    std::string Input(const std::string& caption, const std::string& prompt, const std::string& defaultAnswer = "");
+
+    // Answers to hand out, in order, instead of the defaults (tests, scripted runs).
+    void QueueAnswer(BoxAnswer answer) { m_queued.push_back(answer); }
+    void SetInteractive(bool interactive) { m_interactive = interactive; }
+    bool Interactive() const { return m_interactive; }
+
+    const std::vector<ShownBox>& Shown() const { return m_shown; }
+    void ClearShown() { m_shown.clear(); }
+
+private:
+    bool m_interactive;
+    std::vector<BoxAnswer> m_queued;
+    std::vector<ShownBox> m_shown;
+};

@@ -1,0 +1,77 @@
+#include "platform/Window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+bool InitVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "No display: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<Window> Window::Open(const std::string& caption, bool fullScreen) {
+    if (!InitVideo()) return nullptr;
+    std::unique_ptr<Window> w(new Window());
+    w->m_fullScreen = fullScreen;
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->m_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags);
+    if (!w->m_window) {
+        std::fprintf(stderr, "Could not open the game window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    w->m_renderer = SDL_CreateRenderer(w->m_window, -1, 0);
+    if (!w->m_renderer) w->m_renderer = SDL_CreateRenderer(w->m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!w->m_renderer) {
+        std::fprintf(stderr, "Could not draw into the game window: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The logical size letterboxes the frame when the window is larger.
+    SDL_RenderSetLogicalSize(w->m_renderer, kWidth, kHeight);
+    w->m_texture = SDL_CreateTexture(w->m_renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    return w;
+}
+
+Window::~Window() {
+    if (m_texture) SDL_DestroyTexture(m_texture);
+    if (m_renderer) SDL_DestroyRenderer(m_renderer);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+void Window::Present(SDL_Surface* frame) {
+    if (!frame || !m_texture) return;
+    if (frame->format->format == SDL_PIXELFORMAT_XRGB8888 || frame->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        SDL_UpdateTexture(m_texture, nullptr, frame->pixels, frame->pitch);
+    } else {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_XRGB8888, 0);
+        if (!conv) return;
+        SDL_UpdateTexture(m_texture, nullptr, conv->pixels, conv->pitch);
+        SDL_FreeSurface(conv);
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
+    SDL_RenderPresent(m_renderer);
+}
+
+void Window::ToFrame(int wx, int wy, int* fx, int* fy) const {
+    // Mouse events already arrive in logical (frame) coordinates because of the logical size;
+    // clamp them into the frame so letterbox bars map to its edge.
+    *fx = std::clamp(wx, 0, kWidth - 1);
+    *fy = std::clamp(wy, 0, kHeight - 1);
+}
+
+void Window::ShowSystemPointer(bool show) { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+
+void Window::Show(bool show) {
+    if (show) SDL_ShowWindow(m_window);
+    else SDL_HideWindow(m_window);
+}
+
+unsigned Window::WindowId() const { return SDL_GetWindowID(m_window); }

@@ -1,0 +1,40 @@
+#pragma once
+// The game window: an SDL window whose client area shows the 800 x 600 back surface, borderless
+// and centred, or full screen with the frame scaled to fit (aspect kept, letterboxed). Pointer
+// positions are mapped back to 800 x 600 coordinates, rounded down.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+class Window {
+public:
+    static constexpr int kWidth = 800;
+    static constexpr int kHeight = 600;
+
+    // Opens the window; nullptr when there is no display. The reason goes to stderr.
+    static std::unique_ptr<Window> Open(const std::string& caption, bool fullScreen);
+    ~Window();
+
+    // Shows an 800 x 600 surface (any pixel format SDL converts).
+    void Present(SDL_Surface* frame);
+    // Maps window pixel coordinates to 800 x 600 frame coordinates.
+    void ToFrame(int wx, int wy, int* fx, int* fy) const;
+    void ShowSystemPointer(bool show);
+    void Show(bool show);
+    unsigned WindowId() const;
+    SDL_Window* Handle() const { return m_window; }
+
+private:
+    Window() = default;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    SDL_Texture* m_texture = nullptr;
+    bool m_fullScreen = false;
+};
+
+// True when SDL's video subsystem can be started (a display exists).
+bool InitVideo();

@@ -1,0 +1,71 @@
+#pragma once
+// The process-wide values and services of the running program, kept together in one place.
+// Code receives the Runtime (or the parts of it it uses) instead of reaching for globals.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Random.h"
+#include "platform/TimerService.h"
+#include "shell/ContentFiles.h"
+#include "shell/Diagnostics.h"
+
+class FileSystem;
+class MessageBoxes;
+class GameObject;
+class GameLogicLayer;
+class Registries;
+class Renderer;
+class AudioOutput;
+class TestingObject;
+
+struct Settings {
+    std::string difficulty = "normal";  // "Easy", "Normal"/"normal" or "Hard"
+    bool personalization = false;
+    bool safeMode = false;
+    int colourDepth = 32;
+    int edition = 9;
+};
+
+struct InventionRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct Runtime {
+    // Services (owned elsewhere, usually by the program's entry point or the test fixture).
+    FileSystem* fs = nullptr;
+    MessageBoxes* boxes = nullptr;
+    Diagnostics* diag = nullptr;
+    ContentFiles* files = nullptr;
+    TimerService* timers = nullptr;
+    Renderer* renderer = nullptr;    // the drawing back end; null draws nothing
+    AudioOutput* audio = nullptr;    // the audio device or the silent sink
+    Random random;
+
+    const std::string& AppFolder() const { return files->AppFolder(); }
+
+    // Settings chosen in the launcher.
+    Settings settings;
+
+    // Process-wide flags.
+    bool active = true;      // draw and animation ticks do nothing while false
+    bool releasing = false;  // set while global objects are released at shutdown
+    bool directXOn = true;   // surface back end (true) or plain back end (false)
+    bool fullScreen = false;
+    bool notEasy = true;
+    static constexpr bool useDirect3D = false;
+
+    // The four global registries.
+    std::unique_ptr<Registries> registries;
+    // Objects with a running animation timer, by timer id.
+    std::map<TimerId, GameObject*> animatedObjects;
+    GameLogicLayer* logicLayer = nullptr;
+    std::shared_ptr<GameObject> globalCanvas;
+    InventionRect inventionRect;
+    std::unique_ptr<TestingObject> eventLog;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+};
