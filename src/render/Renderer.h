@@ -1,0 +1,76 @@
+#pragma once
+// The renderer operations: the only drawing calls the engine logic makes. Back ends: the
+// surface back end (SDL software surfaces, the shipped one), the plain back end (opaque copies,
+// pixel-exact hits) and, later, an accelerated one.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Window;
+
+// A loaded picture. Owned through shared_ptr: global pictures are shared by many objects.
+class Picture {
+public:
+    virtual ~Picture() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+};
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+struct RGB {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const RGB&) const = default;
+};
+
+inline constexpr RGB kKeyColour{200, 200, 200};
+inline constexpr int kScreenWidth = 800;
+inline constexpr int kScreenHeight = 600;
+
+struct PointSprite {
+    float x, y;
+    std::uint32_t colour;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Takes the display. window may be null (headless): everything is drawn into the back
+    // surface only. colourDepth is 32 or 16. False when the back end cannot be set up.
+    virtual bool OpenDisplay(Window* window, bool fullScreen, int colourDepth) = 0;
+
+    // Reads a Windows bitmap file (real path); the key colour becomes transparent.
+    // nullptr with a reason in error when the file is missing, not a bitmap or cut short.
+    virtual std::shared_ptr<Picture> LoadPicture(const std::string& realPath, std::string* error) = 0;
+    // Refills an existing picture from its file (a shared picture loaded again by an object).
+    virtual bool RestorePicture(Picture& picture, const std::string& realPath) = 0;
+
+    virtual void BeginFrame() = 0;
+    // Copies the source rectangle to the back surface at (x, y), unscaled, key colour
+    // transparent (the plain back end copies opaquely), clipped to the screen.
+    virtual void DrawPictureRect(Picture& picture, Rect source, int x, int y) = 0;
+    // Stretches the source rectangle over the destination (virtual frames use the 1 x 1 top-left pixel).
+    virtual void DrawPictureStretched(Picture& picture, Rect source, Rect destination) = 0;
+    virtual void PresentFrame() = 0;
+
+    // Fills the rectangle 0,0,width,height of the picture with red*65536 + green*256 + blue.
+    virtual void FillPicture(Picture& picture, int width, int height, std::uint32_t colour) = 0;
+    // Every pixel within width x height that is not the key colour takes the colour.
+    virtual void TintPicture(Picture& picture, int width, int height, RGB colour) = 0;
+    // The colour of one picture pixel, for pixel-exact hit tests; nullopt where the back end
+    // counts every pixel of a frame as opaque (the surface back end).
+    virtual std::optional<RGB> PicturePixel(Picture& picture, int x, int y) = 0;
+    virtual void DrawPointSprites(Picture& texture, const std::vector<PointSprite>& sprites, float size) {
+        (void)texture, (void)sprites, (void)size;
+    }
+
+    // The colour of one pixel of the back surface (tests, screenshots).
+    virtual RGB BackPixel(int x, int y) const = 0;
+    // Writes the last drawn frame as a BMP file.
+    virtual bool SaveScreenshot(const std::string& realPath) const = 0;
+};
