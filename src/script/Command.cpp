@@ -1,5 +1,7 @@
 #include "script/Command.h"
 
+#include <utility>
+
 #include "shell/StringProcedures.h"
 
 namespace {

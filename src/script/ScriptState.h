@@ -44,7 +44,10 @@ public:
     void SetName(const std::string& name) { m_name = name; }
 
     // Parses the lines of a script. fileName and diag (optional) are for complaints with line
-    // numbers: a block without "end", an "if" without "endif".
+    // numbers: a block without "end" or an "if" without "endif" (parsing stops at the last line),
+    // a condition with fewer than three words (it never holds), lines after the end of the script
+    // (they never run). While the script runs, a condition naming a variable that was not passed
+    // reads it as empty text and is reported once.
     void Parse(const std::vector<std::string>& script, const std::string& fileName = "", Diagnostics* diag = nullptr);
     // The same for lines read by ReadScriptLines: complaints name the file and line each line
     // came from, also for lines of a subscript file.
