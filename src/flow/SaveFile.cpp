@@ -1,5 +1,7 @@
 #include "flow/SaveFile.h"
 
+#include <optional>
+
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
 #include "shell/StringProcedures.h"
@@ -11,16 +13,16 @@ void SaveMementoBlock(TextStream& out, const GameObjectMemento& m) {
     out.WriteLine(std::to_string(m.m_nCurrentX));
     out.WriteLine(std::to_string(m.m_nCurrentY));
     out.WriteLine(m.m_bIsVisible ? "True" : "False");
-    for (const auto& child : m.m_ptrMementoChildren) SaveMementoBlock(out, *child);
+    for (const auto& child : m.m_ptrMementoChildren) SaveMementoBlock(out, child);
     out.WriteLine("end");
 }
 
 bool WriteSaveFile(ContentFiles& files, const std::string& fullName,
-                   const std::vector<std::shared_ptr<GameObjectMemento>>& mementos) {
+                   const std::vector<GameObjectMemento>& mementos) {
     auto out = files.OpenContentFile(fullName, FileMode::Write, true);
     if (!out) return false;
     out->WriteLine("begin");
-    for (const auto& m : mementos) SaveMementoBlock(*out, *m);
+    for (const auto& m : mementos) SaveMementoBlock(*out, m);
     out->WriteLine("end");
     return out->Close();
 }
@@ -29,38 +31,38 @@ namespace {
 
 // Reads one block whose "begin" line has been read. Returns nullptr (with *error set) when the
 // block is cut short or a value is malformed.
-std::shared_ptr<GameObjectMemento> ReadBlock(TextStream& in, std::string* error, int depth) {
+std::optional<GameObjectMemento> ReadBlock(TextStream& in, std::string* error, int depth) {
     if (depth > 64) {
         *error = "blocks nested too deeply";
-        return nullptr;
+        return std::nullopt;
     }
-    auto m = std::make_shared<GameObjectMemento>();
-    if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return nullptr; }
+    auto m = std::make_optional<GameObjectMemento>();
+    if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return std::nullopt; }
     m->m_strObjectName = in.ReadLine();
-    if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return nullptr; }
+    if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return std::nullopt; }
     m->m_strCurrentState = in.ReadLine();
     for (int* field : {&m->m_nCurrentX, &m->m_nCurrentY}) {
-        if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return nullptr; }
+        if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return std::nullopt; }
         std::string line = in.ReadLine();
         auto v = ParseNumber(line);
-        if (!v) { *error = "expected a position, found \"" + line + "\""; return nullptr; }
+        if (!v) { *error = "expected a position, found \"" + line + "\""; return std::nullopt; }
         *field = RoundToInt16(*v);
     }
-    if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return nullptr; }
+    if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return std::nullopt; }
     std::string visible = in.ReadLine();
     if (EqualsNoCase(visible, "True")) m->m_bIsVisible = true;
     else if (EqualsNoCase(visible, "False")) m->m_bIsVisible = false;
-    else { *error = "expected True or False, found \"" + visible + "\""; return nullptr; }
+    else { *error = "expected True or False, found \"" + visible + "\""; return std::nullopt; }
     while (true) {
-        if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return nullptr; }
+        if (in.AtEndOfStream()) { *error = "the file ends inside a block"; return std::nullopt; }
         std::string line = in.ReadLine();
         if (EqualsNoCase(line, "end")) return m;
-        if (!EqualsNoCase(line, "begin")) { *error = "expected begin or end, found \"" + line + "\""; return nullptr; }
+        if (!EqualsNoCase(line, "begin")) { *error = "expected begin or end, found \"" + line + "\""; return std::nullopt; }
         auto child = ReadBlock(in, error, depth + 1);
-        if (!child) return nullptr;
-        if (!m->AddChild(child)) {
+        if (!child) return std::nullopt;
+        if (!m->AddChild(*child)) {
             *error = "a second child block named \"" + child->m_strObjectName + "\"";
-            return nullptr;
+            return std::nullopt;
         }
     }
 }
@@ -87,13 +89,13 @@ LoadedSave ReadSaveFile(ContentFiles& files, const std::string& fullName) {
             if (!block) break;
             bool duplicate = false;
             for (const auto& m : result.mementos)
-                if (EqualsNoCase(m->m_strObjectName, block->m_strObjectName)) duplicate = true;
+                if (EqualsNoCase(m.m_strObjectName, block->m_strObjectName)) duplicate = true;
             if (duplicate) {
                 // The later block of a screen is the newer one: the store keeps one per name.
                 files.Diag().Warn(fullName, in->LineNumber(), "a second block for \"" + block->m_strObjectName + "\"; the later one is kept");
-                std::erase_if(result.mementos, [&](const auto& m) { return EqualsNoCase(m->m_strObjectName, block->m_strObjectName); });
+                std::erase_if(result.mementos, [&](const auto& m) { return EqualsNoCase(m.m_strObjectName, block->m_strObjectName); });
             }
-            result.mementos.push_back(block);
+            result.mementos.push_back(std::move(*block));
         }
     }
     if (!error.empty()) {

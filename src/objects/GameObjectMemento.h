@@ -1,9 +1,10 @@
 #pragma once
-// What is remembered of an object between visits and between runs: its state, position and
-// visibility, and the same for each child, as a small tree mirroring the object tree.
-#include <memory>
+// The remembered state of one object and its children: which state it is in, where it stands and
+// whether it is visible. The screen keeper stores one per screen and writes them to the save file.
 #include <string>
 #include <vector>
+
+#include "shell/StringProcedures.h"
 
 struct GameObjectMemento {
     std::string m_strObjectName;
@@ -11,10 +12,18 @@ struct GameObjectMemento {
     int m_nCurrentX = 0;
     int m_nCurrentY = 0;
     bool m_bIsVisible = true;
-    // One memento per child, in child order; names are unique (compared without regard to case).
-    std::vector<std::shared_ptr<GameObjectMemento>> m_ptrMementoChildren;
+    // One memento per child, in child order, names unique.
+    std::vector<GameObjectMemento> m_ptrMementoChildren;
 
-    // Adds a child memento; a second one with an existing name is refused (returns false).
-    bool AddChild(std::shared_ptr<GameObjectMemento> child);
-    const GameObjectMemento* FindChild(const std::string& name) const;
+    // False (nothing added) when a child memento of that name exists.
+    bool AddChild(GameObjectMemento child) {
+        if (FindChild(child.m_strObjectName)) return false;
+        m_ptrMementoChildren.push_back(std::move(child));
+        return true;
+    }
+    const GameObjectMemento* FindChild(const std::string& name) const {
+        for (const auto& c : m_ptrMementoChildren)
+            if (EqualsNoCase(c.m_strObjectName, name)) return &c;
+        return nullptr;
+    }
 };

@@ -4,13 +4,13 @@
 #include "support/TempAppFolder.h"
 
 namespace {
-std::shared_ptr<GameObjectMemento> Memento(std::string name, std::string state, int x, int y, bool visible) {
-    auto m = std::make_shared<GameObjectMemento>();
-    m->m_strObjectName = std::move(name);
-    m->m_strCurrentState = std::move(state);
-    m->m_nCurrentX = x;
-    m->m_nCurrentY = y;
-    m->m_bIsVisible = visible;
+GameObjectMemento Memento(std::string name, std::string state, int x, int y, bool visible) {
+    GameObjectMemento m;
+    m.m_strObjectName = std::move(name);
+    m.m_strCurrentState = std::move(state);
+    m.m_nCurrentX = x;
+    m.m_nCurrentY = y;
+    m.m_bIsVisible = visible;
     return m;
 }
 }  // namespace
@@ -18,7 +18,7 @@ std::shared_ptr<GameObjectMemento> Memento(std::string name, std::string state, 
 TEST(SaveFile, WritesTheBlockFormatAndReadsItBack) {
     TempAppFolder app;
     auto room = Memento("room1", "default", 0, 0, true);
-    room->AddChild(Memento("lamp", "lampoff", 120, 40, false));
+    room.AddChild(Memento("lamp", "lampoff", 120, 40, false));
     auto hall = Memento("hall", "open", -5, 7, true);
     ASSERT_TRUE(WriteSaveFile(*app.files, app.App() + "\\userdata.txt", {room, hall}));
     EXPECT_EQ(app.Read("userdata.txt"),
@@ -27,12 +27,12 @@ TEST(SaveFile, WritesTheBlockFormatAndReadsItBack) {
     auto loaded = ReadSaveFile(*app.files, app.App() + "\\userdata.txt");
     EXPECT_FALSE(loaded.damaged);
     ASSERT_EQ(loaded.mementos.size(), 2u);
-    const auto* lamp = loaded.mementos[0]->FindChild("LAMP");
+    const auto* lamp = loaded.mementos[0].FindChild("LAMP");
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->m_strCurrentState, "lampoff");
     EXPECT_EQ(lamp->m_nCurrentX, 120);
     EXPECT_FALSE(lamp->m_bIsVisible);
-    EXPECT_EQ(loaded.mementos[1]->m_nCurrentX, -5);
+    EXPECT_EQ(loaded.mementos[1].m_nCurrentX, -5);
     EXPECT_TRUE(app.diag.Problems().empty());
 }
 
@@ -77,5 +77,5 @@ TEST(SaveFile, ALaterBlockOfTheSameScreenReplacesTheEarlierOne) {
                                "begin", "A", "new", "0", "0", "True", "end", "end"});
     auto loaded = ReadSaveFile(*app.files, app.App() + "\\userdata.txt");
     ASSERT_EQ(loaded.mementos.size(), 1u);
-    EXPECT_EQ(loaded.mementos[0]->m_strCurrentState, "new");
+    EXPECT_EQ(loaded.mementos[0].m_strCurrentState, "new");
 }
