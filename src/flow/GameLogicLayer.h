@@ -67,9 +67,11 @@ public:
     SoundState* Music() const { return m_music.get(); }
     int FrameCounter() const { return m_frameCounter; }
 
+    // Sends a game-level message to itself (no sender, verification off).
+    void Send(const std::string& message);
+
 private:
     // Game-level messages, one handler per kind.
-    void Send(const std::string& message);
     void ToCurrentScreen(const std::string& message);
     void ChangeCursor(const std::string& name);
     void ToolAnswer(const std::vector<std::string>& tokens);

@@ -1,15 +1,10 @@
 #include "shell/Program.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/FileSystem.h"
-#include "platform/MessageBoxes.h"
 #include "shell/CommandLine.h"
-#include "shell/ContentFiles.h"
-#include "shell/Diagnostics.h"
+#include "shell/GameApp.h"
 
 namespace fs = std::filesystem;
 
@@ -28,20 +23,6 @@ int RunProgram(const CommandLine& cl, const std::string& executablePath) {
         return 1;
     }
     appFolder = fs::canonical(appFolder, ec).string();
-    FileSystem fsys(appFolder);
-    MessageBoxes boxes(!cl.headless);
-    Diagnostics diag;
-    ContentFiles files(fsys, boxes, diag);
-    // The content every start needs; without it there is no game to play.
-    const char* required[] = {"\\Info\\screens.txt", "\\Info\\globalgameobjects.txt"};
-    int missing = 0;
-    for (const char* path : required) {
-        if (!files.ContentFileExists(files.FullName(path))) {
-            std::fprintf(stderr, "buildaroo: File %s not found\n", files.FullName(path).c_str());
-            ++missing;
-        }
-    }
-    if (missing) return 1;
-    std::fprintf(stderr, "buildaroo: the game is not built yet\n");
-    return 1;
+    GameApp app(cl, appFolder);
+    return app.Run();
 }

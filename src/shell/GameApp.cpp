@@ -1,0 +1,202 @@
+#include "shell/GameApp.h"
+
+#include <cstdio>
+
+#include "diagnostics/EventLog.h"
+#include "diagnostics/UserActionRecorder.h"
+#include "flow/GameLogicLayer.h"
+#include "objects/GameObject.h"
+#include "platform/FileSystem.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Window.h"
+#include "platform/audio/AudioOutput.h"
+#include "render/Renderer.h"
+#include "render/RendererSetup.h"
+#include "shell/Registries.h"
+#include "shell/SettingsFiles.h"
+#include "shell/StringProcedures.h"
+
+GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) : m_cl(commandLine) {
+    m_fs = std::make_unique<FileSystem>(appFolder);
+    m_boxes = std::make_unique<MessageBoxes>(!m_cl.headless);
+    m_files = std::make_unique<ContentFiles>(*m_fs, *m_boxes, m_diag);
+    m_timers = std::make_unique<TimerService>(m_cl.virtualTime ? TimerService::Kind::Virtual : TimerService::Kind::Real);
+    m_runtime.fs = m_fs.get();
+    m_runtime.boxes = m_boxes.get();
+    m_runtime.diag = &m_diag;
+    m_runtime.files = m_files.get();
+    m_runtime.timers = m_timers.get();
+    if (m_cl.seed) m_runtime.random.Seed(*m_cl.seed);
+    else m_runtime.random.SeedFromClock();
+    m_loop = std::make_unique<EventLoop>(*m_timers, nullptr);
+    m_loop->SetHandler(this);
+}
+
+GameApp::~GameApp() {
+    if (!m_shutDown && m_logic) Shutdown();
+    Finish();
+}
+
+void GameApp::OpenDisplay() {
+    if (!m_cl.headless) {
+        bool fullScreen = m_cl.fullScreen || (!m_cl.windowed && m_runtime.fullScreen);
+        m_window = Window::Open("Buildaroo 1.0", fullScreen);
+        if (!m_window) m_diag.Note("No display: the game runs without a window.");
+    }
+    m_loop->SetWindow(m_window.get());
+    auto opened = OpenRenderer(m_window.get(), m_runtime.fullScreen, m_runtime.settings.colourDepth, *m_boxes);
+    m_renderer = std::move(opened.renderer);
+    m_runtime.directXOn = opened.directXOn;
+    if (!opened.directXOn) m_runtime.fullScreen = false;
+    m_runtime.renderer = m_renderer.get();
+}
+
+bool GameApp::InitSequence() {
+    ContentFiles& files = *m_files;
+    m_progress.Load(files);
+    m_progress.TurnOnProgressBar();
+    m_progress.RegisterTick();
+
+    auto guard = files.OpenContentFile(files.AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
+    if (guard) guard->WriteLine("On");
+    guard.reset();
+
+    m_runtime.directXOn = true;
+    m_runtime.releasing = false;
+    m_runtime.active = true;
+
+    bool easy = EqualsNoCase(m_runtime.settings.difficulty, "Easy");
+    m_runtime.notEasy = !easy;
+    InstallTaskScripts(m_runtime, easy);
+
+    m_runtime.eventLog = std::make_unique<TestingObject>(files);
+    m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
+
+    m_runtime.registries = std::make_unique<Registries>(m_runtime);
+    m_runtime.animatedObjects.clear();
+
+    OpenDisplay();
+
+    auto tick = [this] { m_progress.RegisterTick(); };
+    Registries& reg = *m_runtime.registries;
+    reg.LoadGlobalSoundStates(tick);
+    tick();
+    m_logic = std::make_unique<GameLogicLayer>(m_runtime);
+    m_runtime.logicLayer = m_logic.get();
+    reg.LoadGlobalScriptStates();
+    tick();
+    reg.LoadGlobalPictures();
+    tick();
+    reg.LoadGlobalObjects(m_logic.get(), tick);
+    m_runtime.globalCanvas = reg.FindGlobalObject("GlobalCanvas");
+    tick();
+    reg.LoadGlobalHotspotObjects(m_logic.get(), tick);
+    m_progress.TurnOffProgressBar();
+
+    if (!files.ContentFileExists(files.FullName("\\Info\\screens.txt"))) {
+        m_boxes->Show(kAppTitle, "File " + files.FullName("\\Info\\screens.txt") + " not found");
+        return false;
+    }
+    m_logic->SetExitHandler([this] { Shutdown(); });
+    if (m_window) m_logic->SetPointerControl([this](bool show) { m_window->ShowSystemPointer(show); });
+    m_logic->Initialize();
+    m_logic->TurnOn();
+    return m_logic->CurrentScreen() != nullptr;
+}
+
+void GameApp::StartTestTools() {
+    if (m_cl.playFile.empty() && m_cl.recordFile.empty()) return;
+    m_tester = std::make_unique<ZoduzarOzuzirObj>(m_runtime);
+    m_tester->Initialize(100, [this](const std::string& m) {
+        if (m_logic) m_logic->Send(m);
+    }, 0);
+    if (!m_cl.recordFile.empty()) {
+        m_tester->Record(m_cl.recordFile);
+        m_logic->SetActionRecorder([this](const std::string& a) { m_tester->RecordUserAction(a); });
+    } else {
+        m_tester->SetQuiet(m_cl.headless);
+        if (m_cl.exitAfterPlay)
+            m_tester->SetOnFinished([this] { if (m_logic) m_logic->Send("exitgame"); });
+        if (!m_tester->Play(m_cl.playFile)) {
+            std::fprintf(stderr, "buildaroo: cannot play %s\n", m_cl.playFile.c_str());
+            m_exitCode = 1;
+        }
+    }
+}
+
+int GameApp::Run() {
+    if (!InitSequence()) {
+        std::fprintf(stderr, "buildaroo: the game could not start; see the messages above\n");
+        Shutdown();
+        Finish();
+        return 1;
+    }
+    StartTestTools();
+    if (m_cl.maxMilliseconds) {
+        m_timers->SetTimer(static_cast<int>(*m_cl.maxMilliseconds), [this] {
+            if (m_logic) m_logic->Send("exitgame");
+        });
+    }
+    m_loop->Run();
+    if (!m_shutDown) Shutdown();
+    Finish();
+    return m_exitCode;
+}
+
+void GameApp::Shutdown() {
+    if (m_shutDown) return;
+    m_shutDown = true;
+    if (m_tester) m_tester->StopTesting();
+    if (m_renderer && !m_cl.screenshotFile.empty()) {
+        if (!m_renderer->SaveScreenshot(m_cl.screenshotFile))
+            std::fprintf(stderr, "buildaroo: could not write the screenshot %s\n", m_cl.screenshotFile.c_str());
+    }
+    auto guard = m_files->OpenContentFile(m_files->AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
+    if (guard) guard->WriteLine("Off");
+    guard.reset();
+    if (m_logic) {
+        m_logic->TurnOff();
+        m_logic->Release();
+    }
+    m_runtime.releasing = true;
+    if (m_runtime.registries) m_runtime.registries->ReleaseGlobalObjects();
+    m_runtime.releasing = false;
+    m_runtime.globalCanvas.reset();
+    m_runtime.registries.reset();
+    m_runtime.animatedObjects.clear();
+    m_runtime.logicLayer = nullptr;
+    m_runtime.eventLog.reset();
+    // The logic layer, the tester and the display go when the loop has ended: this may run
+    // inside one of their own callbacks (a script that sends "exitgame").
+    m_loop->Quit();
+}
+
+void GameApp::Finish() {
+    m_tester.reset();
+    m_logic.reset();
+    m_runtime.renderer = nullptr;
+    m_renderer.reset();
+    m_window.reset();
+}
+
+void GameApp::OnMouseDown(int x, int y) {
+    if (!m_logic || m_shutDown) return;
+    m_logic->MapMouseClick(x, y);
+    m_drag = true;
+}
+
+void GameApp::OnMouseMove(int x, int y) {
+    if (!m_logic || m_shutDown) return;
+    if (m_drag) m_logic->MapMouseDrag(x, y);
+    else m_logic->MapMouseCoords(x, y);
+}
+
+void GameApp::OnMouseUp(int, int) { m_drag = false; }
+
+void GameApp::OnKeyPress(int characterCode) {
+    if (!m_logic || m_shutDown || characterCode != 27) return;
+    bool ignored = false;
+    m_logic->HandleMessage("exitondemand", nullptr, false, ignored);
+}
+
+void GameApp::OnClose() { Shutdown(); }

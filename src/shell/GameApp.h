@@ -1,0 +1,59 @@
+#pragma once
+// The running program: services, the start-up chain, the init sequence with its loading
+// progress, the routing of window events to the game logic layer, and the orderly shutdown.
+#include <memory>
+#include <string>
+
+#include "platform/EventLoop.h"
+#include "shell/CommandLine.h"
+#include "shell/LoadingProgress.h"
+#include "shell/Runtime.h"
+
+class FileSystem;
+class MessageBoxes;
+class Window;
+class GameLogicLayer;
+class ZoduzarOzuzirObj;
+
+class GameApp : public WindowEvents {
+public:
+    GameApp(const CommandLine& commandLine, const std::string& appFolder);
+    ~GameApp() override;
+
+    // Runs the game until an orderly end; returns the process exit code.
+    int Run();
+
+    Runtime& GetRuntime() { return m_runtime; }
+
+    // Game window events.
+    void OnMouseDown(int x, int y) override;
+    void OnMouseMove(int x, int y) override;
+    void OnMouseUp(int x, int y) override;
+    void OnKeyPress(int characterCode) override;
+    void OnClose() override;
+
+private:
+    bool InitSequence();
+    void OpenDisplay();
+    void Shutdown();
+    void Finish();
+    void StartTestTools();
+
+    CommandLine m_cl;
+    std::unique_ptr<FileSystem> m_fs;
+    std::unique_ptr<MessageBoxes> m_boxes;
+    Diagnostics m_diag;
+    std::unique_ptr<ContentFiles> m_files;
+    std::unique_ptr<TimerService> m_timers;
+    Runtime m_runtime;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<EventLoop> m_loop;
+    std::unique_ptr<class Renderer> m_renderer;
+    std::unique_ptr<class AudioOutput> m_audio;
+    std::unique_ptr<GameLogicLayer> m_logic;
+    std::unique_ptr<ZoduzarOzuzirObj> m_tester;
+    LoadingProgress m_progress;
+    bool m_drag = false;
+    bool m_shutDown = false;
+    int m_exitCode = 0;
+};
