@@ -104,17 +104,20 @@ void AudioOutput::RemoveStream(const AudioStream* stream) {
 }
 
 void AudioOutput::FeedStreams() {
-    for (auto& stream : m_streams) stream->Fill();
+    std::vector<std::shared_ptr<AudioStream>> streams;
+    {
+        std::lock_guard<std::mutex> lock(m_feederMutex);
+        streams = m_streams;
+    }
+    for (auto& stream : streams) stream->Fill();
 }
 
 void AudioOutput::FeederLoop() {
-    std::vector<std::shared_ptr<AudioStream>> streams;
+    // A stream its player dropped meanwhile may end here, off the mixer's thread.
     std::unique_lock<std::mutex> lock(m_feederMutex);
     while (!m_quit) {
-        streams = m_streams;
         lock.unlock();
-        for (auto& stream : streams) stream->Fill();
-        streams.clear();  // a stream its player dropped meanwhile ends here, off the mixer's thread
+        FeedStreams();
         lock.lock();
         m_feederWake.wait_for(lock, kFeederInterval, [this] { return m_quit; });
     }

@@ -59,6 +59,9 @@ public:
     void RemoveVoice(AudioVoice* voice);
     void AddStream(std::shared_ptr<AudioStream> stream);
     void RemoveStream(const AudioStream* stream);
+    // Decodes ahead for every stream now, on the calling thread. The device's feeder does this by
+    // itself, the silent sink before each piece it mixes; never call it from the mixer.
+    void FeedStreams();
     ClipCache& Clips() { return m_clips; }
 
     // What has been mixed, for tests and diagnostics: frames since the output opened, and the
@@ -71,7 +74,6 @@ public:
 private:
     AudioOutput() = default;
     static void DeviceCallback(void* self, std::uint8_t* bytes, int length);
-    void FeedStreams();
     void FeederLoop();
 
     // Device mode.

@@ -15,11 +15,18 @@ AudioStream::AudioStream(std::unique_ptr<AudioDecoder> decoder)
 AudioStream::~AudioStream() = default;
 
 void AudioStream::Fill(std::int64_t maxFrames) {
-    std::lock_guard<std::mutex> lock(m_decoderMutex);
-    FillLocked(maxFrames);
+    // In pieces, letting go of the lock between them, so a player that wants to move the decoder
+    // (Play, Stop, a seek) waits for one piece at most, not for a whole ring.
+    constexpr std::int64_t kPiece = 4096;
+    for (std::int64_t filled = 0; filled < maxFrames;) {
+        std::lock_guard<std::mutex> lock(m_decoderMutex);
+        std::int64_t got = FillLocked(std::min(kPiece, maxFrames - filled));
+        if (got == 0) break;
+        filled += got;
+    }
 }
 
-void AudioStream::FillLocked(std::int64_t maxFrames) {
+std::int64_t AudioStream::FillLocked(std::int64_t maxFrames) {
     std::int64_t filled = 0;
     while (filled < maxFrames && !m_atEnd.load(std::memory_order_relaxed)) {
         std::int64_t written = m_written.load(std::memory_order_relaxed);  // only this side writes it
@@ -35,6 +42,7 @@ void AudioStream::FillLocked(std::int64_t maxFrames) {
         m_written.store(written + got, std::memory_order_release);
         filled += got;
     }
+    return filled;
 }
 
 void AudioStream::SeekDecoder(std::int64_t frame) { m_decoder->SeekToFrame(frame); }

@@ -36,8 +36,8 @@ public:
     std::mutex& DecoderMutex() { return m_decoderMutex; }
     // Decodes until the ring is full, the end of the file, or maxFrames more frames. Takes the lock.
     void Fill(std::int64_t maxFrames = kCapacityFrames);
-    // The same with DecoderMutex() already held.
-    void FillLocked(std::int64_t maxFrames);
+    // The same with DecoderMutex() already held; returns how many frames it decoded.
+    std::int64_t FillLocked(std::int64_t maxFrames);
     // DecoderMutex() held: the decoder goes on from `frame`.
     void SeekDecoder(std::int64_t frame);
     // DecoderMutex() and the mixer lock held: the ring empties and its next frame is `frame`.
