@@ -28,14 +28,15 @@ inline std::vector<float> ToneSamples(const std::vector<TonePiece>& pieces, int 
     return samples;
 }
 
-// Writes the tone as path's extension says (".wma" or ".wav"); creates the folder. Empty on
-// success, else the encoder's complaint.
+// Writes the tone as path's extension says (".wma" or ".wav"; wmaVersion picks the WMA codec);
+// creates the folder. Empty on success, else the encoder's complaint.
 inline std::string WriteTone(const std::filesystem::path& path, const std::vector<TonePiece>& pieces,
-                             int sampleRate = 44100, int channels = 2) {
+                             int sampleRate = 44100, int channels = 2, int wmaVersion = 2) {
     std::filesystem::create_directories(path.parent_path());
     auto samples = ToneSamples(pieces, sampleRate, channels);
     std::string error;
-    bool ok = path.extension() == ".wma" ? EncodeWma(path.string(), samples, sampleRate, channels, &error)
-                                         : EncodeWav(path.string(), samples, sampleRate, channels, &error);
+    bool ok = path.extension() == ".wma"
+                  ? EncodeWma(path.string(), samples, sampleRate, channels, &error, 128000, wmaVersion)
+                  : EncodeWav(path.string(), samples, sampleRate, channels, &error);
     return ok ? std::string() : error;
 }

@@ -142,8 +142,9 @@ bool Encode(const std::string& path, const std::vector<float>& samples, int samp
 }  // namespace
 
 bool EncodeWma(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels,
-               std::string* error, int bitRate) {
-    return Encode(path, samples, sampleRate, channels, "asf", AV_CODEC_ID_WMAV2, bitRate, error);
+               std::string* error, int bitRate, int wmaVersion) {
+    return Encode(path, samples, sampleRate, channels, "asf", wmaVersion == 1 ? AV_CODEC_ID_WMAV1 : AV_CODEC_ID_WMAV2,
+                  bitRate, error);
 }
 
 bool EncodeWav(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels,

@@ -7,7 +7,8 @@
 
 // samples: interleaved, `channels` per frame, in -1 .. 1 (values beyond are clipped).
 // channels 1 or 2. False (with *error set when given) when the file could not be written.
+// wmaVersion 2 (wmav2, what current content uses) or 1 (wmav1, older content).
 bool EncodeWma(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels,
-               std::string* error = nullptr, int bitRate = 128000);
+               std::string* error = nullptr, int bitRate = 128000, int wmaVersion = 2);
 bool EncodeWav(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels,
                std::string* error = nullptr);

@@ -73,8 +73,10 @@ TEST_F(PlayerTest, AFileThatCannotBeOpenedLeavesThePlayerWithoutAFile) {
     }
 }
 
-TEST_F(PlayerTest, PlaysWindowsMediaAudio) {
-    auto player = Open("\\Sounds\\chime.wma");
+class WindowsMediaTest : public PlayerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WindowsMediaTest, PlaysToItsEnd) {
+    auto player = Open(GetParam());
     ASSERT_TRUE(player->HasFile());
     EXPECT_TRUE(boxes.Shown().empty());
     double duration = player->GetDuration();
@@ -87,6 +89,8 @@ TEST_F(PlayerTest, PlaysWindowsMediaAudio) {
     timers.AdvanceBy(2);
     EXPECT_FALSE(player->StillPlaying(0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, WindowsMediaTest, ::testing::Values("\\Sounds\\chime.wma", "\\Sounds\\older.wma"));
 
 TEST_F(PlayerTest, MonoAtAnotherRateSoundsOnBothSidesAtItsOwnLevelAndPace) {
     auto player = Open("\\Sounds\\steps.wav");

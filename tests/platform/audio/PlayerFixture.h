@@ -2,7 +2,8 @@
 // Players on a silent sink that follows the virtual clock, and an app folder of sounds made once
 // for the whole test program:
 //   \Sounds\tone.wav   1.000 s, 44.1 kHz stereo, amplitude 0.5
-//   \Sounds\chime.wma  1.5 s Windows Media Audio, stereo, amplitude 0.5
+//   \Sounds\chime.wma  1.5 s Windows Media Audio (wmav2), stereo, amplitude 0.5
+//   \Sounds\older.wma  1.5 s Windows Media Audio version 1, mono at 22.05 kHz, amplitude 0.5
 //   \Sounds\steps.wav  4 s, 22.05 kHz mono: 2 s at 0.2, then 2 s at 0.8
 //   \Music\long.wma    12 s Windows Media Audio: 6 s at 0.2, then 6 s at 0.8 (decoded as it plays)
 //   \Music\long.wav    the same as 16-bit WAV
@@ -41,6 +42,7 @@ private:
         fs::path root(m_app);
         Expect(WriteTone(root / "Sounds/tone.wav", {{1.0, 0.5f}}));
         Expect(WriteTone(root / "Sounds/chime.wma", {{1.5, 0.5f}}));
+        Expect(WriteTone(root / "Sounds/older.wma", {{1.5, 0.5f}}, 22050, 1, 1));
         Expect(WriteTone(root / "Sounds/steps.wav", {{2.0, 0.2f}, {2.0, 0.8f}}, 22050, 1));
         Expect(WriteTone(root / "Music/long.wma", {{6.0, 0.2f}, {6.0, 0.8f}}));
         Expect(WriteTone(root / "Music/long.wav", {{6.0, 0.2f}, {6.0, 0.8f}}));
