@@ -7,6 +7,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 std::string AudioErrorText(int code) {
@@ -59,6 +60,10 @@ bool AudioDecoder::OpenFile(const std::filesystem::path& path, std::string* erro
         m_announcedSeconds = stream->duration * av_q2d(stream->time_base);
     else if (m_format->duration != AV_NOPTS_VALUE && m_format->duration > 0)
         m_announcedSeconds = static_cast<double>(m_format->duration) / AV_TIME_BASE;
+    // The first piece is decoded now: its timestamp is where frame 0 of the file sits, which
+    // later seeks measure from (ASF's first packets do not start at time 0).
+    m_firstTimestamp = AV_NOPTS_VALUE;
+    DecodeMore();
     return true;
 }
 
@@ -97,6 +102,10 @@ bool AudioDecoder::EnsureResampler() {
 
 void AudioDecoder::AppendConverted(int frames) {
     m_pendingFrames += frames;
+    DropPending();
+}
+
+void AudioDecoder::DropPending() {
     if (m_framesToDrop > 0) {
         std::int64_t drop = std::min(m_framesToDrop, m_pendingFrames);
         m_pendingStart += drop;
@@ -119,15 +128,12 @@ static float* RoomFor(std::vector<float>& pending, std::int64_t& start, std::int
 
 bool AudioDecoder::ConvertFrame() {
     if (!EnsureResampler()) return false;
+    std::int64_t ts = m_frame->best_effort_timestamp;
+    if (m_firstTimestamp == AV_NOPTS_VALUE && m_seekTarget < 0) m_firstTimestamp = ts;
     if (m_seekTarget >= 0) {
         // The demuxer lands on a packet at or before the frame asked for: drop the difference.
-        std::int64_t ts = m_frame->best_effort_timestamp;
-        if (ts != AV_NOPTS_VALUE) {
-            AVStream* stream = m_format->streams[m_streamIndex];
-            std::int64_t start = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-            std::int64_t first = av_rescale_q(ts - start, stream->time_base, AVRational{1, kOutputRate});
-            m_framesToDrop = std::max<std::int64_t>(0, m_seekTarget - first);
-        }
+        std::int64_t first = FrameAt(ts);
+        if (first >= 0) m_framesToDrop = std::max<std::int64_t>(0, m_seekTarget - first);
         m_seekTarget = -1;
     }
     int room = swr_get_out_samples(m_resampler, m_frame->nb_samples);
@@ -137,6 +143,18 @@ bool AudioDecoder::ConvertFrame() {
                           m_frame->nb_samples);
     if (got > 0) AppendConverted(got);
     return got >= 0;
+}
+
+std::int64_t AudioDecoder::FrameAt(std::int64_t timestamp) const {
+    if (timestamp == AV_NOPTS_VALUE || m_firstTimestamp == AV_NOPTS_VALUE || m_frame->sample_rate <= 0) return -1;
+    AVRational timeBase = m_format->streams[m_streamIndex]->time_base;
+    double seconds = static_cast<double>(timestamp - m_firstTimestamp) * av_q2d(timeBase);
+    auto sample = static_cast<std::int64_t>(std::llround(seconds * m_frame->sample_rate));
+    // Timestamps coarser than a sample (ASF counts milliseconds) are rounded; the codec's pieces
+    // all have one length, so the piece boundary nearest to that is exact.
+    if (av_q2d(timeBase) * m_frame->sample_rate > 1.0 && m_frame->nb_samples > 0)
+        sample = std::llround(static_cast<double>(sample) / m_frame->nb_samples) * m_frame->nb_samples;
+    return av_rescale(sample, kOutputRate, m_frame->sample_rate);
 }
 
 void AudioDecoder::Flush() {
@@ -222,4 +240,5 @@ void AudioDecoder::SeekToFrame(std::int64_t frame) {
         return;
     }
     m_framesToDrop = frame;
+    DropPending();
 }

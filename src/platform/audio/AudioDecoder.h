@@ -45,6 +45,9 @@ private:
     bool EnsureResampler();
     void Flush();
     void AppendConverted(int frames);
+    void DropPending();
+    // The output frame where a decoded piece with this timestamp starts; -1 when unknown.
+    std::int64_t FrameAt(std::int64_t timestamp) const;
 
     std::filesystem::path m_path;
     AVFormatContext* m_format = nullptr;
@@ -63,6 +66,7 @@ private:
     // After a seek: the frame the caller asked for; the first decoded piece tells how much to drop.
     std::int64_t m_seekTarget = -1;
     std::int64_t m_framesToDrop = 0;
+    std::int64_t m_firstTimestamp = 0;  // of the file's first decoded piece (unknown: AV_NOPTS_VALUE)
 };
 
 // Error text of a decoding library result code.

@@ -109,3 +109,41 @@ TEST(AudioEncoder, ReportsAFileItCannotWrite) {
     EXPECT_FALSE(EncodeWav("/tmp/x.wav", {}, 44100, 3, &error)) << "three channels are not offered";
     EXPECT_FALSE(error.empty());
 }
+
+// What reaches the mix is the file's own samples, in order, wherever the player starts: across
+// the ring's wrap-around for a long file and after moves. WAV is lossless, so the comparison is
+// sample by sample against the tone the file was made from.
+TEST_F(PlayerTest, TheMixCarriesTheFilesSamplesInOrder) {
+    struct Case {
+        const char* contentPath;
+        double startAt;
+        float amplitude;  // of the part played
+    };
+    const Case cases[] = {
+        {"\\Sounds\\tone.wav", 0.0, 0.5f},
+        {"\\Sounds\\tone.wav", 0.3217, 0.5f},
+        {"\\Music\\long.wav", 0.0, 0.2f},       // three seconds: the ring wraps twice
+        {"\\Music\\long.wav", 6.0123, 0.8f},
+    };
+    for (const auto& c : cases) {
+        auto player = Open(c.contentPath);
+        player->Play();
+        player->SetPosition(c.startAt);
+        long first = std::lround(c.startAt * 44100);
+        long frames = std::min<long>(3 * 44100, std::lround(player->GetDuration() * 44100) - first);
+        std::vector<float> mix(1024 * 2);
+        long mismatches = 0;
+        for (long done = 0; done < frames; done += 1024) {
+            output->FeedStreams();
+            output->Render(mix.data(), 1024);
+            for (long i = 0; i < 1024 && done + i < frames; ++i) {
+                long n = first + done + i;
+                float v = c.amplitude * static_cast<float>(std::sin(2.0 * M_PI * 441.0 * n / 44100));
+                float expected = static_cast<float>(static_cast<std::int16_t>(v * 32767.0f)) / 32768.0f;
+                if (std::fabs(mix[2 * i] - expected) > 1e-6f || std::fabs(mix[2 * i + 1] - expected) > 1e-6f)
+                    ++mismatches;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << c.contentPath << " from " << c.startAt;
+    }
+}

@@ -127,8 +127,11 @@ TEST_P(LongFileTest, PlaysMovesAndEndsWhileDecodingAsItGoes) {
     EXPECT_NEAR(player->GetPosition(), 9.0, 0.001);
     player->SeekSound(-5.0);
     EXPECT_NEAR(PeakOver(900), 0.2f, 0.02f);
-    player->SetPosition(5.9);  // close before the change: a move must land on the frame
+    // Close before the change (which the WMA round trip moves about 50 ms earlier): a move lands
+    // where it was asked to, not on some earlier packet.
+    player->SetPosition(5.8);
     EXPECT_NEAR(PeakOver(90), 0.2f, 0.02f);
+    timers.AdvanceBy(160);
     EXPECT_NEAR(PeakOver(100), 0.8f, 0.02f);
     player->SetPosition(11.5);
     EXPECT_TRUE(player->StillPlaying(0));
