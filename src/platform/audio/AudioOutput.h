@@ -27,9 +27,10 @@ struct AudioVoice;
 
 class AudioOutput {
 public:
-    // The sound card through SDL, kOutputRate stereo, a callback of bufferFrames frames.
-    // Null when SDL cannot open an audio device.
-    static std::unique_ptr<AudioOutput> OpenDevice(int bufferFrames = 1024);
+    // The sound card through SDL, kOutputRate stereo, a callback of bufferFrames frames (512:
+    // about 12 ms, so a sound started now is heard within that; mixing costs far less than 1% of
+    // it). Null when SDL cannot open an audio device.
+    static std::unique_ptr<AudioOutput> OpenDevice(int bufferFrames = 512);
     // No device: voices are mixed and thrown away at the pace of `clock`, which must outlive the sink.
     static std::unique_ptr<AudioOutput> SilentSink(const Clock& clock);
     // The device when wanted and available, else the silent sink on `clock`.
