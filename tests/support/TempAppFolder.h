@@ -1,6 +1,7 @@
 #pragma once
 // A temporary app folder for one test, with helpers to write content files (CR LF endings)
-// and the services a loader needs. Removed when the test ends.
+// and the services a loader needs. Removed when the test ends. Sounds play on a silent sink that
+// follows the virtual clock.
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +12,7 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/TimerService.h"
+#include "platform/audio/AudioOutput.h"
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
 #include "shell/Runtime.h"
@@ -28,6 +30,7 @@ public:
         runtime.diag = &diag;
         runtime.files = files.get();
         runtime.timers = &timers;
+        runtime.audio = audio.get();
     }
     ~TempAppFolder() {
         std::error_code ec;
@@ -59,6 +62,8 @@ public:
     MessageBoxes boxes{false};
     Diagnostics diag;
     TimerService timers{TimerService::Kind::Virtual};
+    // Sounds play silently on the virtual clock, so they end on time.
+    std::unique_ptr<AudioOutput> audio = AudioOutput::SilentSink(timers);
     std::unique_ptr<FileSystem> fs;
     std::unique_ptr<ContentFiles> files;
     Runtime runtime;
