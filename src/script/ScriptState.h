@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
+
+#include "script/ScriptSource.h"
 
 class ContentFiles;
 class Diagnostics;
@@ -26,6 +29,9 @@ struct variable {
 };
 using Variables = std::vector<variable>;  // looked up by name without regard to case
 
+// The first variable of that name (compared without regard to case), or nullptr.
+const variable* FindVariable(const Variables& variables, std::string_view name);
+
 class Command;
 
 class ScriptState {
@@ -38,18 +44,27 @@ public:
     void SetName(const std::string& name) { m_name = name; }
 
     // Parses the lines of a script. fileName and diag (optional) are for complaints with line
-    // numbers: a block without "end", an "if" without "endif".
+    // numbers: a block without "end" or an "if" without "endif" (parsing stops at the last line),
+    // a condition with fewer than three words (it never holds), lines after the end of the script
+    // (they never run). While the script runs, a condition naming a variable that was not passed
+    // reads it as empty text and is reported once.
     void Parse(const std::vector<std::string>& script, const std::string& fileName = "", Diagnostics* diag = nullptr);
+    // The same for lines read by ReadScriptLines: complaints name the file and line each line
+    // came from, also for lines of a subscript file.
+    void Parse(const ScriptLines& source, Diagnostics* diag);
+    // Runs the script. A statement may run further scripts, this one included; the tree is only
+    // read, but the ScriptState must outlive the call.
     void Execute(const Variables& variables, ScriptTarget& obj) const;
     // Appends the tree as lines (verification).
     void PrintScript(std::vector<std::string>& script) const;
     const Command* Root() const { return m_root.get(); }
 
 private:
+    void ParseLines(const std::vector<std::string>& script);
+
     std::string m_name;
     std::unique_ptr<Command> m_root;
-    std::string m_fileName;
-    Diagnostics* m_diag = nullptr;
+    ScriptSourceMap m_source;  // names file and line in complaints while parsing and running
 };
 
 // Reads a script file: every line in order, except that a line containing "subscript" (any
@@ -59,3 +74,6 @@ private:
 // the "File ... not found" message of OpenContentFile and contribute no lines.
 std::vector<std::string> ReadScriptFile(ContentFiles& files, const std::string& fullName,
                                         const std::function<std::string(const std::string&)>& resolvePath);
+// The same, keeping for each line the file and line it was read from (for ScriptState::Parse).
+ScriptLines ReadScriptLines(ContentFiles& files, const std::string& fullName,
+                            const std::function<std::string(const std::string&)>& resolvePath);

@@ -1,0 +1,279 @@
+// The game-level messages: what reaches the top of the object tree. The rows are tested in a
+// fixed order and the first that matches handles the message.
+#include <cmath>
+
+#include "flow/GameLogicLayer.h"
+#include "objects/SoundState.h"
+#include "shell/ContentFiles.h"
+#include "shell/Registries.h"
+#include "shell/Runtime.h"
+#include "shell/StringProcedures.h"
+
+namespace {
+bool Verb(const std::vector<std::string>& t, const char* verb) { return !t.empty() && EqualsNoCase(t[0], verb); }
+std::string Arg(const std::vector<std::string>& t, size_t i) { return i < t.size() ? t[i] : std::string(); }
+}  // namespace
+
+void GameLogicLayer::Send(const std::string& message) {
+    bool ignored = false;
+    HandleMessage(message, nullptr, false, ignored);
+}
+
+void GameLogicLayer::ToCurrentScreen(const std::string& message) {
+    GameObjectPtr current = m_current;
+    if (current) current->SendMessage(message);
+}
+
+void GameLogicLayer::HandleMessage(const std::string& message, GameObject* child, bool verifyMode, bool& isValid) {
+    auto t = SplitNonEmpty(message, "_");
+    Registries* reg = m_runtime.registries.get();
+    auto screenExists = [&](const std::string& name) { return m_keeper && m_keeper->DoesScreenExist(name); };
+
+    if (Verb(t, "cursor")) {
+        if (verifyMode) { isValid = reg && reg->GlobalObjectExists(Arg(t, 1) + "cursor"); return; }
+        ChangeCursor(Arg(t, 1));
+    } else if (Verb(t, "tool") && t.size() <= 3) {
+        if (verifyMode) { isValid = true; return; }
+        ToolAnswer(t);
+    } else if (Verb(t, "toscreen")) {
+        if (verifyMode) { isValid = screenExists(Arg(t, 1)); return; }
+        MessageToScreen(t);
+    } else if (ContainsNoCase(message, "subtoydone")) {
+        m_toolsBarState = "on";
+        Send("cursor_hand");
+    } else if (ContainsNoCase(message, "subtoystart")) {
+        m_toolsBarState = "off";
+        Send("cursor_hand");
+    } else if (ContainsNoCase(message, "subgamedone")) {
+        if (m_previous) Send("cs_" + m_previous->ObjectName());
+        Send("cursor_" + m_prevCursorName);
+    } else if (Verb(t, "subgame")) {
+        if (verifyMode) {
+            std::string a = Arg(t, 1);
+            isValid = EqualsNoCase(a, "won") || EqualsNoCase(a, "lost") || screenExists(a);
+            return;
+        }
+        SubgameMessage(t);
+    } else if (ContainsNoCase(message, "resetalltools")) {
+        if (m_tools) m_tools->HandleMessage("removeallchildren", nullptr, verifyMode, isValid);
+        if (verifyMode) { isValid = true; return; }
+        Send("cursor_hand");
+    } else if (ContainsNoCase(message, "resettools")) {
+        if (m_tools) m_tools->HandleMessage("removechildren", nullptr, verifyMode, isValid);
+        if (verifyMode) { isValid = true; return; }
+        Send("cursor_hand");
+    } else if (ContainsNoCase(message, "screenprevious")) {
+        if (verifyMode) { isValid = true; return; }
+        BackToPreviousScreen();
+    } else if (Verb(t, "cs")) {
+        if (verifyMode) { isValid = screenExists(Arg(t, 1)); return; }
+        ChangeScreen(Arg(t, 1));
+    } else if (Verb(t, "removeobj")) {
+        if (verifyMode) { isValid = true; return; }
+        if (ContainsNoCase(Arg(t, 1), "currenttool")) {
+            if (m_tools) m_tools->RemoveChild(m_cursorName + "tool");
+            m_prevCursorName.clear();
+            m_cursorName = "hand";
+            Send("cursor_hand");
+        }
+    } else if (Verb(t, "toobj")) {
+        if (m_current) m_current->HandleMessage(message, nullptr, verifyMode, isValid);
+        if (verifyMode) isValid = true;
+    } else if (Verb(t, "mouseclick") || Verb(t, "mousemove")) {
+        auto x = ParseNumber(Arg(t, 1));
+        auto y = ParseNumber(Arg(t, 2));
+        if (!x || !y) return;
+        if (Verb(t, "mouseclick")) MapMouseClick(RoundToInt16(*x), RoundToInt16(*y));
+        else MapMouseCoords(RoundToInt16(*x), RoundToInt16(*y));
+    } else if (Verb(t, "hideobj")) {
+        if (verifyMode) { isValid = true; return; }
+        if (child && m_current && !EqualsNoCase(child->ObjectName(), m_current->ObjectName())) ToCurrentScreen(message);
+    } else if (Verb(t, "playmusic")) {
+        if (verifyMode) { isValid = true; return; }
+        if (m_music) m_music->PlaySound();
+    } else if (Verb(t, "stopmusic")) {
+        if (verifyMode) { isValid = true; return; }
+        if (m_music) m_music->StopSound();
+    } else if (Verb(t, "playfloordone")) {
+        if (verifyMode) { isValid = true; return; }
+        m_floorDone = true;
+    } else if (Verb(t, "resetgame")) {
+        if (verifyMode) { isValid = true; return; }
+        ResetGame();
+    } else if (Verb(t, "exitondemand")) {
+        if (verifyMode) { isValid = true; return; }
+        m_exitDialog = true;
+        if (m_cursors) m_cursors->SendMessage("showtype_dialog");
+    } else if (Verb(t, "endexitondemand")) {
+        if (verifyMode) { isValid = true; return; }
+        m_exitDialog = false;
+    } else if (Verb(t, "exitgame")) {
+        if (verifyMode) { isValid = true; return; }
+        if (m_music) m_music->StopSound();
+        if (m_onExit) m_onExit();
+    } else if (ContainsNoCase(message, "valuescreen")) {
+        if (verifyMode) { isValid = true; return; }
+        ReminderScreen();
+    } else {
+        if (verifyMode) isValid = false;
+    }
+}
+
+void GameLogicLayer::ChangeCursor(const std::string& name) {
+    m_prevCursorName = m_cursorName;
+    m_cursorName = name;
+    if (m_cursorObject) {
+        m_cursorObject->TurnOff();
+        if (m_cursors) m_cursors->RemoveChild(m_cursorObject->ObjectName());
+    }
+    Registries* reg = m_runtime.registries.get();
+    m_cursorObject = reg ? reg->FindGlobalObject(name + "cursor") : nullptr;
+    if (m_cursorObject && m_cursors) {
+        m_cursors->AddChildObject(m_cursorObject);
+        m_cursorObject->TurnOn();
+    }
+    m_clickConsumed = true;
+}
+
+void GameLogicLayer::ToolAnswer(const std::vector<std::string>& t) {
+    std::string a = Arg(t, 1);
+    if (EqualsNoCase(a, "alreadyhavetool")) {
+        ToCurrentScreen("toobj_doctor_runstate_alreadyhaveone");
+    } else if (EqualsNoCase(a, "toomany")) {
+        ToCurrentScreen("toobj_doctor_runstate_toomany");
+    } else if (EqualsNoCase(a, "yes")) {
+        std::string name = Arg(t, 2);
+        ToCurrentScreen("toobj_" + name + "_runscript_toolwon");
+        if (!m_help[4] && !EqualsNoCase(name, "medicalbook")) {
+            ToCurrentScreen("toobj_doctor_runstate_helptoolitem");
+            m_help[4] = true;
+        }
+    } else if (m_tools) {
+        m_tools->SendMessage("Addchild?_" + a);
+    }
+}
+
+void GameLogicLayer::MessageToScreen(const std::vector<std::string>& t) {
+    std::string target = Arg(t, 1);
+    GameObjectPtr screen;
+    bool fromKeeper = false;
+    if (EqualsNoCase(target, "tools")) screen = m_tools;
+    else if (EqualsNoCase(target, "cursors")) screen = m_cursors;
+    else if (EqualsNoCase(target, "currentscreen")) screen = m_current;
+    else {
+        screen = m_keeper->GetScreen(target);
+        fromKeeper = true;
+    }
+    if (!screen) return;
+    std::string inner;
+    for (size_t i = 2; i < t.size(); ++i) inner += (i > 2 ? "_" : "") + t[i];
+    screen->SendMessage(inner);
+    if (fromKeeper) m_keeper->SaveScreen(screen);
+}
+
+void GameLogicLayer::ChangeScreen(const std::string& name) {
+    if (!m_keeper->DoesScreenExist(name)) {
+        // A name that is not a listed screen is a content error: stay where we are.
+        m_runtime.diag->WarnOnce("\\Info\\screens.txt", 0, "no screen named \"" + name + "\"");
+        return;
+    }
+    if (m_current) {
+        m_current->TurnOff();
+        m_keeper->SaveScreen(m_current);
+    }
+    m_keeper->FreeToReleaseScreen(m_previous);
+    m_previous = m_current;
+    m_current = m_keeper->GetScreen(name);
+    if (!m_current) {
+        // Its header could not be read (already reported): stay on the screen we were on.
+        m_current = m_previous;
+        m_previous.reset();
+        if (m_current) m_current->TurnOn();
+        return;
+    }
+    m_current->TurnOn();
+    if (ContainsNoCase(name, "room") || ContainsNoCase(name, "hall")) {
+        m_toolsBarState = "on";
+        if (m_tools) m_tools->TurnOn();
+    } else {
+        m_toolsBarState = "off";
+        Send("cursor_hand");
+    }
+    FirstTimeHints(name);
+    if (m_floorDone) {
+        ToCurrentScreen("toobj_doctor_runstate_floordone");
+        m_floorDone = false;
+    }
+}
+
+void GameLogicLayer::FirstTimeHints(const std::string& n) {
+    struct Hint {
+        bool applies;
+        const char* message;
+    };
+    const Hint hints[] = {
+        {EqualsNoCase(n, "floor1hall1"), "toobj_doctor_runstate_helpmedicalbook"},
+        {ContainsNoCase(n, "door") && !ContainsNoCase(n, "empty") && !ContainsNoCase(n, "elevator") && !ContainsNoCase(n, "screen"),
+         "toobj_doctor_runstate_helppatientroom"},
+        {ContainsNoCase(n, "empty") && !ContainsNoCase(n, "general"), "toobj_doctor_runstate_helptoolroom"},
+        {EqualsNoCase(n, "elevator"), "toobj_doctor_runstate_helpelevator"},
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        if (hints[i].applies && !m_help[i]) {
+            ToCurrentScreen(hints[i].message);
+            m_help[i] = true;
+        }
+    }
+}
+
+void GameLogicLayer::SubgameMessage(const std::vector<std::string>& t) {
+    std::string a = Arg(t, 1);
+    bool personal = m_runtime.settings.personalization;
+    if (EqualsNoCase(a, "won") || EqualsNoCase(a, "lost")) {
+        if (personal) Send("toscreen_cursors_showobj_personcursor");
+        Send("subgamedone");
+        ToCurrentScreen(EqualsNoCase(a, "won") ? "totype_patient_useraction_gamewon" : "totype_patient_useraction_gamelost");
+        m_clickConsumed = false;
+        return;
+    }
+    if (personal) Send("toscreen_cursors_hideobj_personcursor");
+    Send("cs_" + a);
+    m_keeper->FreeToReleaseScreen(m_previous);
+}
+
+void GameLogicLayer::BackToPreviousScreen() {
+    if (!m_previous) return;  // nothing to go back to
+    if (m_current) {
+        m_current->TurnOff();
+        m_keeper->SaveScreen(m_current);
+        m_keeper->FreeToReleaseScreen(m_current);
+    }
+    m_keeper->LoadScreen(m_previous);
+    m_current = m_previous;
+    m_previous.reset();
+    m_current->TurnOn();
+}
+
+void GameLogicLayer::ResetGame() {
+    m_runtime.files->DeleteIfExists(m_runtime.AppFolder() + "\\userdata.txt");
+    m_noSave = true;
+    if (m_runtime.settings.edition == 5) {
+        ContentFiles& files = *m_runtime.files;
+        std::string folder = std::string(kGlobalDirectory) + "Canvas\\";
+        std::string blank = files.FullName(folder + "GlobalCanvas.bmp");
+        for (const auto& name : files.Files().List(files.FullName(folder))) {
+            if (ContainsNoCase(name, ".bmp") && !EqualsNoCase(name, "GlobalCanvas.bmp"))
+                files.CopyFile(blank, files.FullName(folder + name));
+        }
+    }
+}
+
+void GameLogicLayer::ReminderScreen() {
+    // A generator of its own, seeded from the clock on every pick, so the game's shared random
+    // source (and a seeded test run) is not disturbed; on the virtual clock the pick is repeatable.
+    Random pick(static_cast<std::uint32_t>(m_runtime.timers->NowMs()));
+    int n = static_cast<int>(std::nearbyint(pick.Next() * 3));
+    if (n == 2) Send("cs_reminderscreen2");
+    else if (n == 1) Send("cs_reminderscreen1");
+    else Send("cs_reminderscreen3");
+}

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "diagnostics/UserActionRecorder.h"
+#include "support/TempAppFolder.h"
+
+namespace {
+std::vector<std::string> Record(const char* code, int counter, int x, int y) {
+    return {"B", code, code, std::to_string(counter), std::to_string(x), std::to_string(y), "E"};
+}
+std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> records) {
+    std::vector<std::string> out;
+    for (const auto& r : records) out.insert(out.end(), r.begin(), r.end());
+    return out;
+}
+struct Played {
+    std::int64_t at;
+    std::string message;
+};
+}  // namespace
+
+TEST(UserActionRecorder, PlaysActionsOnItsTickWithTheirCounters) {
+    TempAppFolder app;
+    // Two clicks in one tick, then a move five ticks later.
+    app.Write("play.txt", Join({Record("mc", 1, 10, 20), Record("mc", 0, 30, 40), Record("mm", 5, 50, 60)}));
+    std::vector<Played> played;
+    ZoduzarOzuzirObj tester(app.runtime);
+    tester.SetQuiet(true);
+    tester.Initialize(100, [&](const std::string& m) { played.push_back({app.timers.NowMs(), m}); }, 0);
+    bool finished = false;
+    tester.SetOnFinished([&] { finished = true; });
+    ASSERT_TRUE(tester.Play("play.txt"));
+    app.timers.AdvanceBy(2000);
+    ASSERT_EQ(played.size(), 3u);
+    EXPECT_EQ(played[0].message, "mouseclick_10_20");
+    EXPECT_EQ(played[0].at, 100);
+    EXPECT_EQ(played[1].message, "mouseclick_30_40");
+    EXPECT_EQ(played[1].at, 100);
+    EXPECT_EQ(played[2].message, "mousemove_50_60");
+    EXPECT_EQ(played[2].at, 600);
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(tester.GetMode(), ZoduzarOzuzirObj::Idle);
+    EXPECT_FALSE(app.timers.NextDue().has_value());
+}
+
+TEST(UserActionRecorder, ALoopFileStartsAgainAfterItsLastAction) {
+    TempAppFolder app;
+    app.Write("myloop.txt", Join({Record("mc", 1, 1, 1), Record("mc", 1, 2, 2)}));
+    std::vector<std::string> played;
+    ZoduzarOzuzirObj tester(app.runtime);
+    tester.Initialize(100, [&](const std::string& m) { played.push_back(m); }, 0);
+    ASSERT_TRUE(tester.Play("myloop.txt"));
+    EXPECT_TRUE(tester.Loops());
+    app.timers.AdvanceBy(1000);
+    ASSERT_GE(played.size(), 6u);
+    EXPECT_EQ(played[2], "mouseclick_1_1");
+    EXPECT_EQ(tester.GetMode(), ZoduzarOzuzirObj::Playing);
+}
+
+TEST(UserActionRecorder, RecordsActionsWithTheTicksBetweenThemAndPlaysThemBack) {
+    TempAppFolder app;
+    ZoduzarOzuzirObj recorder(app.runtime);
+    recorder.Initialize(100, nullptr, 0);
+    recorder.Record("session.txt");
+    app.timers.AdvanceBy(300);
+    recorder.RecordUserAction("mouseclick_120_300");
+    recorder.RecordUserAction("mousemove_5_6");
+    recorder.RecordUserAction("somethingelse_1_2");
+    app.timers.AdvanceBy(200);
+    recorder.RecordUserAction("mousemove_7_8");
+    EXPECT_EQ(app.Read("session.txt"),
+              "B\r\nmc\r\nmc\r\n3\r\n120\r\n300\r\nE\r\nB\r\nmm\r\nmm\r\n0\r\n5\r\n6\r\nE\r\n"
+              "B\r\nmm\r\nmm\r\n2\r\n7\r\n8\r\nE\r\n");
+    recorder.StopTesting();
+}
+
+TEST(UserActionRecorder, AMissingOrTruncatedFileDoesNotCrash) {
+    TempAppFolder app;
+    ZoduzarOzuzirObj tester(app.runtime);
+    tester.Initialize(100, [](const std::string&) {}, 0);
+    EXPECT_FALSE(tester.Play("missing.txt"));
+    app.Write("cut.txt", {"B", "mc", "mc", "1", "10"});
+    EXPECT_TRUE(tester.Play("cut.txt"));
+    EXPECT_EQ(tester.ActionsLeft(), 0u);
+}
