@@ -8,4 +8,9 @@ Runtime::Runtime() = default;
 
 #include "shell/Registries.h"
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+    // Objects let go of their animation timers when they are destroyed; drop them while the
+    // collections they touch still exist.
+    globalCanvas.reset();
+    registries.reset();
+}

@@ -13,7 +13,7 @@
 class FileSystem;
 class MessageBoxes;
 class GameObject;
-class GameLogicLayer;
+class ObjectContainer;
 class Registries;
 class Renderer;
 class AudioOutput;
@@ -50,6 +50,9 @@ struct Runtime {
     // Process-wide flags.
     bool active = true;      // draw and animation ticks do nothing while false
     bool releasing = false;  // set while global objects are released at shutdown
+    // Set by a content error that the game cannot go on with; the program ends in order when it
+    // sees it (library code never ends the process itself).
+    std::string fatalError;
     bool directXOn = true;   // surface back end (true) or plain back end (false)
     bool fullScreen = false;
     bool notEasy = true;
@@ -59,7 +62,7 @@ struct Runtime {
     std::unique_ptr<Registries> registries;
     // Objects with a running animation timer, by timer id.
     std::map<TimerId, GameObject*> animatedObjects;
-    GameLogicLayer* logicLayer = nullptr;
+    ObjectContainer* logicLayer = nullptr;  // the game logic layer: parent of screens and global objects
     std::shared_ptr<GameObject> globalCanvas;
     InventionRect inventionRect;
     std::unique_ptr<TestingObject> eventLog;

@@ -1,0 +1,8 @@
+#pragma once
+// Forwards everything to the generic object: this type adds no behaviour of its own.
+#include "objects/ForwardingObject.h"
+
+class ButtonObject : public ForwardingObject {
+public:
+    using ForwardingObject::ForwardingObject;
+};

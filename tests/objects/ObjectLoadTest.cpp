@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "objects/ForwardingObject.h"
+#include "objects/ObjectContent.h"
+#include "shell/Registries.h"
+
+namespace {
+
+GenericObject& InnerOf(const GameObjectPtr& obj) { return dynamic_cast<ForwardingObject&>(*obj).Inner(); }
+
+TEST(ObjectLoad, SizeComesFromTheFirstFrameSetOrTheFrameOr800By600) {
+    TempAppFolder app;
+    ObjectContent withSet = SimpleObject("a", 40, 30);
+    withSet.frames = Join({FrameLines("f1", "nothing", "stable/640", "stable\\0", 0, 0, 40, 30),
+                           FrameLines("f2", "nothing", "0", "0", 0, 0, 5, 5)});
+    auto a = withSet.Create(app);
+    EXPECT_EQ(a->width(), 640);  // a frame-set size that is not 0 x 0 wins, even with one side 0
+    EXPECT_EQ(a->height(), 0);
+
+    auto b = SimpleObject("b", 40, 30).Create(app);
+    EXPECT_EQ(b->width(), 40);
+    EXPECT_EQ(b->height(), 30);
+    EXPECT_EQ(InnerOf(b).OriginalWidth(), 40);
+
+    ObjectContent none = SimpleObject("c", 40, 30);
+    none.animationFile = false;
+    none.states = StateLines("default", "nothing", "nothing", "nothing");
+    auto c = none.Create(app);
+    EXPECT_EQ(c->width(), 800);
+    EXPECT_EQ(c->height(), 600);
+    EXPECT_EQ(c->PictureName(), "");
+    EXPECT_TRUE(app.diag.Problems().empty());
+}
+
+TEST(ObjectLoad, LoadsOffVisibleInTheDefaultStateAtTheOrigin) {
+    TempAppFolder app;
+    RecordingLogicLayer top;
+    auto obj = SimpleObject("door", 10, 10).Create(app, &top);
+    ASSERT_TRUE(obj);
+    EXPECT_EQ(obj->ObjectName(), "door");
+    EXPECT_EQ(obj->ObjectType(), "button");
+    EXPECT_EQ(obj->CurrentState(), "default");
+    EXPECT_FALSE(obj->ObjectOn());
+    EXPECT_TRUE(obj->Visible());
+    EXPECT_EQ(obj->Parent(), &top);
+    EXPECT_EQ(obj->PictureName(), "\\Info\\T\\door\\pic.bmp");
+    EXPECT_EQ(InnerOf(obj).ObjectDirectory(), "\\Info\\T\\door\\");
+    EXPECT_EQ(obj->TimerID(), 0u);
+}
+
+TEST(ObjectLoad, DirectoryAndNameTokens) {
+    TempAppFolder app;
+    ObjectContent c = SimpleObject("wrenchtool", 10, 10);
+    auto obj = c.Create(app);
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"<CurrentDirectory>\\<ObjectName>.txt", "\\Info\\T\\wrenchtool\\wrenchtool.txt"},
+        {"<PreviousDirectory>\\common.txt", "\\Info\\T\\common.txt"},
+        {"<GlobalDirectory>\\<ObjectType>.txt", "\\Info\\GlobalReferences\\button.txt"},
+        {"<currentdirectory>\\<RootObjectName>\\x.txt", "\\Info\\T\\wrenchtool\\wrench\\x.txt"},
+        {"\\plain\\path.txt", "\\plain\\path.txt"},
+    };
+    for (const auto& k : cases) EXPECT_EQ(obj->LoadCurrentDirectory(k.in), k.out) << k.in;
+    EXPECT_EQ(InnerOf(obj).RootObjectName(), "wrench");
+}
+
+TEST(ObjectLoad, PreferencesLineTokens) {
+    TempAppFolder app;
+    ObjectContent c = SimpleObject("door", 10, 10);
+    c.states = Join({StateLines("default", "nothing", "still", "nothing"), StateLines("big", "nothing", "still", "nothing"),
+                     StateLines("wave", "nothing", "still", "nothing")});
+    c.preferences = "state_big_door xpos_-20 ypos_7 visible_off bogus_1";
+    auto obj = c.Create(app);
+    EXPECT_EQ(obj->CurrentState(), "big");
+    EXPECT_EQ(obj->xpos(), -20);
+    EXPECT_EQ(obj->ypos(), 7);
+    EXPECT_FALSE(obj->Visible());
+
+    c.name = "door2";
+    c.preferences = "state_big runstate_wave visible_maybe";
+    auto obj2 = c.Create(app);
+    EXPECT_EQ(obj2->CurrentState(), "wave");
+    EXPECT_EQ(InnerOf(obj2).ReturnStates(), (std::vector<std::string>{"big"}));
+    EXPECT_TRUE(obj2->Visible());  // an unknown value still counts as a "visible" token: unchanged
+}
+
+TEST(ObjectLoad, ChildrenFileLinesOverrideTheChildsOwnPreferences) {
+    TempAppFolder app;
+    ObjectContent child = SimpleObject("hatch", 10, 10);
+    child.states = Join({StateLines("default", "nothing", "still", "nothing"),
+                         StateLines("closed", "nothing", "still", "nothing")});
+    child.preferences = "state_closed visible_off";
+    child.Write(app);
+    ObjectContent room = SimpleObject("room", 800, 600);
+    room.children = {"  <PreviousDirectory>\\hatch\\header.txt xpos_120 ypos_40  ",
+                     "<PreviousDirectory>\\hatch\\header.txt state_closed"};
+    auto obj = room.Create(app);
+    ASSERT_EQ(obj->Children().Size(), 1u);  // the second child of the same name is not added
+    auto hatch = obj->Children().At(0);
+    EXPECT_EQ(hatch->CurrentState(), "default");  // no "state" token on the line
+    EXPECT_TRUE(hatch->Visible());                 // no "visible" token on the line
+    EXPECT_EQ(hatch->xpos(), 120);
+    EXPECT_EQ(hatch->ypos(), 40);
+    EXPECT_EQ(hatch->Parent(), obj.get());
+}
+
+TEST(ObjectLoad, GlobalObjectLinesShareTheRegistryObjectAndSkipMissingOnes) {
+    TempAppFolder app;
+    app.runtime.registries = std::make_unique<Registries>();
+    auto doctor = SimpleObject("doctor", 10, 10).Create(app);
+    app.runtime.registries->globalObjects.Add("doctor", doctor);
+    ObjectContent room = SimpleObject("room", 800, 600);
+    room.children = {"GlobalObject_Doctor xpos_5", "GlobalObject_nobody", "", "GlobalObject"};
+    auto obj = room.Create(app);
+    ASSERT_EQ(obj->Children().Size(), 1u);
+    EXPECT_EQ(obj->Children().At(0), doctor);
+    EXPECT_EQ(doctor->xpos(), 5);
+    EXPECT_EQ(app.diag.Problems().size(), 3u);  // the missing global, the blank line, the nameless global
+}
+
+TEST(ObjectLoad, MissingFilesAreReportedAndTheObjectStillLoads) {
+    TempAppFolder app;
+    ObjectContent c = SimpleObject("ghost", 10, 10);
+    std::string header = c.Write(app);
+    std::filesystem::remove(app.Root() / "Info/T/ghost/frames.txt");
+    auto obj = CreateGameObject(app.runtime, header, nullptr);
+    ASSERT_TRUE(obj);
+    EXPECT_EQ(obj->width(), 800);
+    ASSERT_FALSE(app.boxes.Shown().empty());
+    EXPECT_EQ(app.boxes.Shown()[0].text, "File " + app.App() + "\\Info\\T\\ghost\\frames.txt not found");
+}
+
+TEST(ObjectLoad, StatesNamingMissingPartsAreReportedWithTheirLine) {
+    TempAppFolder app;
+    ObjectContent c = SimpleObject("odd", 10, 10);
+    c.states = Join({StateLines("default", "nothing", "still", "nothing"), StateLines("open", "creak", "opening", "s")});
+    c.animations = AnimationLines("still", 100, "nonloop", {"f1 f9"});
+    c.Create(app);
+    ASSERT_EQ(app.diag.Problems().size(), 4u);
+    EXPECT_EQ(app.diag.Problems()[0].line, 7);
+    EXPECT_NE(app.diag.Problems()[0].message.find("creak"), std::string::npos);
+    EXPECT_NE(app.diag.Problems()[3].message.find("f9"), std::string::npos);
+}
+
+}  // namespace
