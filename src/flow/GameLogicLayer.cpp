@@ -61,14 +61,13 @@ void GameLogicLayer::TurnOn() {
     m_cursorName = "hand";
     m_cursors = m_keeper->GetScreen("cursors");
     if (m_cursors) m_cursors->TurnOn();
-    Registries* reg = m_runtime.registries.get();
-    if (m_runtime.settings.personalization && reg) {
-        m_personCursor = reg->FindGlobalObject("personcursor");
+    if (m_runtime.settings.personalization) {
+        m_personCursor = FindGlobalObject(m_runtime, "personcursor");
         if (m_personCursor && m_cursors) m_cursors->AddChildObject(m_personCursor);
     } else {
         m_personCursor.reset();
     }
-    m_cursorObject = reg ? reg->FindGlobalObject("handcursor") : nullptr;
+    m_cursorObject = FindGlobalObject(m_runtime, "handcursor");
     if (m_cursorObject && m_cursors) m_cursors->AddChildObject(m_cursorObject);
     m_drawTimer = m_runtime.timers->SetTimer(kDrawInterval, [this] {
         if (m_runtime.active) draw();

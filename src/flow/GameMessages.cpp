@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flow/GameLogicLayer.h"
+#include "platform/FileSystem.h"
 #include "objects/SoundState.h"
 #include "shell/ContentFiles.h"
 #include "shell/Registries.h"
@@ -26,11 +27,10 @@ void GameLogicLayer::ToCurrentScreen(const std::string& message) {
 
 void GameLogicLayer::HandleMessage(const std::string& message, GameObject* child, bool verifyMode, bool& isValid) {
     auto t = SplitNonEmpty(message, "_");
-    Registries* reg = m_runtime.registries.get();
     auto screenExists = [&](const std::string& name) { return m_keeper && m_keeper->DoesScreenExist(name); };
 
     if (Verb(t, "cursor")) {
-        if (verifyMode) { isValid = reg && reg->GlobalObjectExists(Arg(t, 1) + "cursor"); return; }
+        if (verifyMode) { isValid = GlobalObjectExists(m_runtime, Arg(t, 1) + "cursor"); return; }
         ChangeCursor(Arg(t, 1));
     } else if (Verb(t, "tool") && t.size() <= 3) {
         if (verifyMode) { isValid = true; return; }
@@ -126,8 +126,7 @@ void GameLogicLayer::ChangeCursor(const std::string& name) {
         m_cursorObject->TurnOff();
         if (m_cursors) m_cursors->RemoveChild(m_cursorObject->ObjectName());
     }
-    Registries* reg = m_runtime.registries.get();
-    m_cursorObject = reg ? reg->FindGlobalObject(name + "cursor") : nullptr;
+    m_cursorObject = FindGlobalObject(m_runtime, name + "cursor");
     if (m_cursorObject && m_cursors) {
         m_cursors->AddChildObject(m_cursorObject);
         m_cursorObject->TurnOn();

@@ -11,9 +11,7 @@
 #include "platform/Window.h"
 #include "platform/audio/AudioOutput.h"
 #include "render/Renderer.h"
-#include "render/RendererSetup.h"
 #include "shell/Registries.h"
-#include "shell/SettingsFiles.h"
 #include "shell/StringProcedures.h"
 
 GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) : m_cl(commandLine) {
@@ -44,11 +42,8 @@ void GameApp::OpenDisplay() {
         if (!m_window) m_diag.Note("No display: the game runs without a window.");
     }
     m_loop->SetWindow(m_window.get());
-    auto opened = OpenRenderer(m_window.get(), m_runtime.fullScreen, m_runtime.settings.colourDepth, *m_boxes);
-    m_renderer = std::move(opened.renderer);
-    m_runtime.directXOn = opened.directXOn;
-    if (!opened.directXOn) m_runtime.fullScreen = false;
-    m_runtime.renderer = m_renderer.get();
+    m_audio = AudioOutput::Create(!m_cl.headless, *m_timers);
+    m_runtime.audio = m_audio.get();
 }
 
 bool GameApp::InitSequence() {
@@ -67,30 +62,28 @@ bool GameApp::InitSequence() {
 
     bool easy = EqualsNoCase(m_runtime.settings.difficulty, "Easy");
     m_runtime.notEasy = !easy;
-    InstallTaskScripts(m_runtime, easy);
 
     m_runtime.eventLog = std::make_unique<TestingObject>(files);
     m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
 
-    m_runtime.registries = std::make_unique<Registries>(m_runtime);
+    m_runtime.registries = std::make_unique<Registries>();
     m_runtime.animatedObjects.clear();
 
     OpenDisplay();
 
-    auto tick = [this] { m_progress.RegisterTick(); };
-    Registries& reg = *m_runtime.registries;
-    reg.LoadGlobalSoundStates(tick);
+    ProgressTick tick = [this] { m_progress.RegisterTick(); };
+    LoadGlobalSoundStates(m_runtime, tick);
     tick();
     m_logic = std::make_unique<GameLogicLayer>(m_runtime);
     m_runtime.logicLayer = m_logic.get();
-    reg.LoadGlobalScriptStates();
+    LoadGlobalScriptStates(m_runtime);
     tick();
-    reg.LoadGlobalPictures();
+    LoadGlobalPictures(m_runtime);
     tick();
-    reg.LoadGlobalObjects(m_logic.get(), tick);
-    m_runtime.globalCanvas = reg.FindGlobalObject("GlobalCanvas");
+    LoadGlobalObjects(m_runtime, tick);
+    m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
     tick();
-    reg.LoadGlobalHotspotObjects(m_logic.get(), tick);
+    LoadGlobalHotspotObjects(m_runtime, tick);
     m_progress.TurnOffProgressBar();
 
     if (!files.ContentFileExists(files.FullName("\\Info\\screens.txt"))) {
@@ -158,11 +151,8 @@ void GameApp::Shutdown() {
         m_logic->TurnOff();
         m_logic->Release();
     }
-    m_runtime.releasing = true;
-    if (m_runtime.registries) m_runtime.registries->ReleaseGlobalObjects();
-    m_runtime.releasing = false;
     m_runtime.globalCanvas.reset();
-    m_runtime.registries.reset();
+    ReleaseGlobalRegistries(m_runtime);
     m_runtime.animatedObjects.clear();
     m_runtime.logicLayer = nullptr;
     m_runtime.eventLog.reset();

@@ -27,7 +27,9 @@ TEST(ToolsBarLayout, NineOrMoreChildrenScrollSixToolsAndShowTheButtons) {
             int toolIndex = static_cast<int>(i) - 2;
             bool expected = toolIndex >= c.firstShownTool && toolIndex < c.firstShownTool + 6;
             EXPECT_EQ(slots[i].visible, expected) << "tool " << toolIndex;
-            if (expected) EXPECT_EQ(slots[i].x, 60 + 85 * (toolIndex - c.firstShownTool));
+            if (expected) {
+                EXPECT_EQ(slots[i].x, 60 + 85 * (toolIndex - c.firstShownTool));
+            }
             shown += slots[i].visible;
         }
         EXPECT_EQ(shown, std::min(6, 9 - c.firstShownTool));
