@@ -94,7 +94,7 @@ void MiniGame::WriteAll() {
     m_app.Write("Info/globalpictures.txt", {});
     WriteScreen("introscreen", "hall", kIntro, {"if action = *mouseclick", "mtp cs_hall1", "endif"}, {});
     WriteScreen("hall1", "hall", kHall, {}, {"\\Info\\objects\\door\\door.txt xpos_100 ypos_100",
-                                             "\\Info\\objects\\wrenchbox\\wrenchbox.txt xpos_500 ypos_100"});
+                                             "\\Info\\objects\\wrench\\wrench.txt xpos_500 ypos_100"});
     WriteScreen("room1", "hall", kRoom, {}, {"\\Info\\objects\\hull\\hull.txt xpos_300 ypos_200"});
     WriteScreen("tools", "hall", kBlank, {}, {});
     WriteScreen("cursors", "overlay", kBlank, {}, {"\\Info\\objects\\exitdialog\\exitdialog.txt xpos_200 ypos_200 visible_off"});
@@ -104,10 +104,15 @@ void MiniGame::WriteAll() {
     m_app.Write("Info/screens/cursors/anim.txt", {"nothing"});
     m_app.Write("Info/screens/cursors/states.txt", {"default", "nothing", "nothing", "main", "0", "0"});
 
+    // "*mouseclick" would also match the "nothandmouseclick" of a miss: name the hit exactly.
     WriteObject("Info/objects", "button", "door", 200, 300, {200, 160, 40}, {"default"},
-                {"if action = *mouseclick", "mtp cs_room1", "endif"});
-    WriteObject("Info/objects", "button", "wrenchbox", 100, 100, {90, 90, 200}, {"default"},
+                {"if action = handmouseclick", "mtp cs_room1", "endif"});
+    // The pick-up asks the tools bar for the tool; the answer runs its "toolwon" script.
+    WriteObject("Info/objects", "button", "wrench", 100, 100, {90, 90, 200}, {"default"},
                 {"if action = handmouseclick", "mtp tool_wrench", "endif"});
+    m_app.Write("Info/objects/wrench/scripts.txt", {"main", "<CurrentDirectory>\\main.txt", "x", "toolwon",
+                                                    "<CurrentDirectory>\\toolwon.txt", "x"});
+    m_app.Write("Info/objects/wrench/toolwon.txt", {"mtp toscreen_tools_addglobalobj_wrenchtool"});
     WriteObject("Info/objects", "patient", "hull", 200, 200, {150, 150, 150},
                 {"default", "better1", "better2", "default-owww", "better1-owww", "wave"},
                 {"if action = wrenchmouseclick", "change <incrementstate>", "elseif action = handmouseclick",

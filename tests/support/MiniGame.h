@@ -4,7 +4,7 @@
 // own colour, so screenshots tell which screen is shown.
 //
 //   introscreen  click anywhere            -> cs_hall1
-//   hall1        click the door (100..299 x 100..399) -> cs_room1; the wrench pick-up -> tool_wrench
+//   hall1        click the door (100..299 x 100..399) -> cs_room1; the wrench pick-up (500..599 x 100..199) -> tool_wrench
 //   room1        the patient "hull": wrench click -> better1 (then better2); hand click -> runstate wave
 //   tools, cursors (exit dialog "exitdialog": yes at 300..399 x 250..349 -> exitgame)
 #include <string>

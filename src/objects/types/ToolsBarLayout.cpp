@@ -1,4 +1,4 @@
-#include "flow/ToolsBarLayout.h"
+#include "objects/types/ToolsBarLayout.h"
 
 std::vector<ToolsBarSlot> LayOutToolsBar(const std::vector<bool>& isTool, int scrollOffset) {
     std::vector<ToolsBarSlot> slots(isTool.size());

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/ToolsBarLayout.h"
+#include "objects/types/ToolsBarLayout.h"
 
 TEST(ToolsBarLayout, FewerThanNineChildrenShowEveryToolAndHideTheRest) {
     auto slots = LayOutToolsBar({true, false, true, true}, 3);

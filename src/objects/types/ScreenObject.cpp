@@ -1,0 +1,92 @@
+#include "objects/types/ScreenObject.h"
+
+#include "objects/types/ToolsBarLayout.h"
+#include "shell/ContentFiles.h"
+#include "shell/Registries.h"
+#include "shell/StringProcedures.h"
+
+bool ScreenObject::IsToolsBar() const { return EqualsNoCase(ObjectName(), "tools"); }
+
+void ScreenObject::LayOut() {
+    if (!IsToolsBar()) return;
+    auto children = Children().Items();
+    std::vector<bool> isTool;
+    for (const auto& c : children) isTool.push_back(EqualsNoCase(c->ObjectType(), "tool"));
+    auto slots = LayOutToolsBar(isTool, m_scrollOffset);
+    for (size_t i = 0; i < children.size(); ++i) {
+        children[i]->SetVisible(slots[i].visible);
+        if (slots[i].placed) {
+            children[i]->Setxpos(slots[i].x);
+            children[i]->Setypos(kToolsBarRowY);
+        }
+    }
+}
+
+void ScreenObject::TurnOn() {
+    ForwardingObject::TurnOn();
+    LayOut();
+}
+
+void ScreenObject::RemoveTools(bool keepMedicalBook) {
+    for (const auto& c : Children().Items()) {
+        if (!EqualsNoCase(c->ObjectType(), "tool")) continue;
+        if (EqualsNoCase(c->ObjectName(), "handtool")) continue;
+        if (keepMedicalBook && EqualsNoCase(c->ObjectName(), "medicalbooktool")) continue;
+        RemoveChild(c->ObjectName());
+    }
+}
+
+void ScreenObject::HandleMessage(const std::string& message, GameObject* child, bool verifyMode, bool& isValid) {
+    auto tokens = SplitNonEmpty(message, "_");
+    std::string second = tokens.size() > 1 ? tokens[1] : std::string();
+    int count = static_cast<int>(Children().Size());
+
+    if (ContainsNoCase(message, "addglobalobj")) {
+        ForwardingObject::HandleMessage(message, child, verifyMode, isValid);
+        if (IsToolsBar() && !verifyMode) {
+            int n = static_cast<int>(Children().Size());
+            if (n > 7) m_scrollOffset = n - 8;
+            LayOut();
+        }
+    } else if (EqualsNoCase(message, "inctoolcounter")) {
+        if (verifyMode) return;
+        if (count >= m_scrollOffset + 6) ++m_scrollOffset;
+        LayOut();
+    } else if (EqualsNoCase(message, "dectoolcounter")) {
+        if (verifyMode) return;
+        if (m_scrollOffset > 0) --m_scrollOffset;
+        LayOut();
+    } else if ((ContainsNoCase(message, "tool") && !ContainsNoCase(message, "removeobj") &&
+                !ContainsNoCase(message, "runscript") && !ContainsNoCase(message, "toobj")) ||
+               ContainsNoCase(message, "subgame")) {
+        NotifyParent(message, verifyMode, isValid);
+    } else if (ContainsNoCase(message, "removeallchildren") && IsToolsBar()) {
+        if (verifyMode) return;
+        RemoveTools(false);
+        LayOut();
+    } else if (ContainsNoCase(message, "removechildren") && IsToolsBar()) {
+        if (verifyMode) return;
+        RemoveTools(true);
+        LayOut();
+    } else if (ContainsNoCase(message, "addchild?") && IsToolsBar()) {
+        bool have = false;
+        for (const auto& c : Children().Items())
+            if (EqualsNoCase(ToolFreeName(c->ObjectName()), second)) have = true;
+        bool ignored = false;
+        if (have) NotifyParent("tool_alreadyhavetool", false, ignored);
+        else if (count > 11) NotifyParent("tool_toomany", false, ignored);
+        else NotifyParent("tool_yes_" + second, false, ignored);
+    } else if (ContainsNoCase(message, "addchild")) {
+        GameObjectPtr global = FindGlobalObject(Inner().GetRuntime(), second);
+        if (verifyMode) {
+            isValid = global != nullptr;
+            return;
+        }
+        if (!global) return;
+        global->SetParent(this);
+        AddChildObject(global);
+        LayOut();
+    } else {
+        ForwardingObject::HandleMessage(message, child, verifyMode, isValid);
+    }
+}
