@@ -110,4 +110,15 @@ TEST_F(SoundStates, SoundStatesWithoutOwnerHaveTheirOwnPlayerOnlyWhenTheFileExis
     EXPECT_FALSE(missing.IsPlaying());
 }
 
+TEST_F(SoundStates, ASoundKeptLongerThanItsObjectPlaysNothing) {
+    std::shared_ptr<SoundState> pop;
+    {
+        auto obj = Bell().Create(app);
+        pop = obj->QuerySoundState("pop");
+    }
+    pop->PlaySound();
+    pop->StopSound();
+    EXPECT_FALSE(pop->IsPlaying());
+}
+
 }  // namespace
