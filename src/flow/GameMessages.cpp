@@ -5,6 +5,7 @@
 #include "flow/GameLogicLayer.h"
 #include "platform/FileSystem.h"
 #include "objects/SoundState.h"
+#include "platform/FileSystem.h"
 #include "shell/ContentFiles.h"
 #include "shell/Registries.h"
 #include "shell/Runtime.h"

@@ -242,7 +242,7 @@ void GenericObject::ReadScriptList(const std::string& contentPath) {
             if (ContainsNoCase(file, "<object")) file = SF_replace(file, "<objectname>", m_objectName);
             std::string full = resolve(file);
             script = std::make_shared<ScriptState>(name);
-            script->Parse(ReadScriptFile(*m_runtime.files, full, resolve), full, m_runtime.diag);
+            script->Parse(ReadScriptLines(*m_runtime.files, full, resolve), m_runtime.diag);
         }
         if (!m_scriptStates.Add(name, script) && m_runtime.diag)
             m_runtime.diag->Warn(in->FileName(), line, "a second script state \"" + name + "\" is left out");

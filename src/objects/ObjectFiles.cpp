@@ -1,17 +1,9 @@
 #include "objects/ObjectFiles.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "shell/ContentFiles.h"
 #include "shell/StringProcedures.h"
 
 namespace {
-
-int ClampToInt32(double v) {
-    double r = std::nearbyint(v);
-    return static_cast<int>(std::clamp(r, -2147483648.0, 2147483647.0));
-}
 
 // The next line, or nullopt (reported once by the stream) when the file has ended.
 bool NextLine(TextStream& in, std::string& line) {
@@ -41,11 +33,6 @@ int PlacementNumber(const std::string& text, bool& bad) {
 }
 
 }  // namespace
-
-int ReadInt32(TextStream& in) {
-    auto v = in.ReadNumber();
-    return v ? ClampToInt32(*v) : 0;
-}
 
 int ReadInt16(TextStream& in) {
     auto v = in.ReadNumber();
@@ -126,7 +113,7 @@ Placement ParsePlacement(const std::string& line, bool horizontal) {
     }
     auto v = ParseNumber(line);
     if (!v) p.badNumber = true;
-    p.screen = v ? ClampToInt32(*v) : 0;
+    p.screen = v ? RoundToInt16(*v) : 0;
     return p;
 }
 
@@ -153,10 +140,11 @@ std::vector<FrameRecord> ReadFramesFile(TextStream& in) {
         rec.frame.ScreenY = py.screen;
         rec.frame.FrameSetHeight = py.frameSetSize;
         rec.stablePlusZero = px.stablePlusZero;
-        rec.frame.textureX = ReadInt32(in);
-        rec.frame.textureY = ReadInt32(in);
-        rec.frame.width = ReadInt32(in);
-        rec.frame.height = ReadInt32(in);
+        // Kept within the 16-bit range of screen positions, so that placement sums cannot overflow.
+        rec.frame.textureX = ReadInt16(in);
+        rec.frame.textureY = ReadInt16(in);
+        rec.frame.width = ReadInt16(in);
+        rec.frame.height = ReadInt16(in);
         in.ReadLine();  // nothing reads line 9
         frames.push_back(std::move(rec));
     }

@@ -43,7 +43,6 @@ std::vector<FrameRecord> ReadFramesFile(TextStream& in);
 // accelerated back end reads it); otherwise dropped.
 std::vector<std::shared_ptr<AnimationState>> ReadAnimationRecords(TextStream& in, bool keepDirective);
 
-// A number line read as a 32-bit integer (rounded); text that is not a number reads 0 and is reported.
-int ReadInt32(TextStream& in);
-// The same, clamped into the 16-bit range.
+// A number line as a 16-bit integer (rounded, clamped); text that is not a number reads 0 and is
+// reported. Frame numbers are read this way too: every position and size of the engine fits.
 int ReadInt16(TextStream& in);

@@ -10,7 +10,20 @@ SoundState::SoundState(Runtime& runtime) : m_runtime(runtime) {}
 
 SoundState::~SoundState() = default;  // the own player removes its playback when it goes
 
-DShowObj* SoundState::UsedPlayer() { return m_owner ? m_owner->GetDShowObj() : m_ownPlayer.get(); }
+void SoundState::SetParent(GameObject* parent) {
+    m_owner = parent;
+    m_ownerAlive = parent ? parent->AliveToken() : std::weak_ptr<const void>();
+}
+
+GameObject* SoundState::Owner() const { return m_owner && !m_ownerAlive.expired() ? m_owner : nullptr; }
+
+DShowObj* SoundState::UsedPlayer() {
+    if (m_owner) {
+        GameObject* owner = Owner();
+        return owner ? owner->GetDShowObj() : nullptr;
+    }
+    return m_ownPlayer.get();
+}
 
 bool SoundState::IsPlaying() {
     if (!m_available) return false;
@@ -25,7 +38,7 @@ void SoundState::SetPosition(double val) {
 void SoundState::LoadSound() {
     if (m_owner) {
         m_loaded = true;
-        if (DShowObj* player = m_owner->GetDShowObj()) player->Initialize(m_sound);
+        if (DShowObj* player = UsedPlayer()) player->Initialize(m_sound);
     } else if (m_available && !m_loaded && m_ownPlayer) {
         m_loaded = true;
         m_ownPlayer->Initialize(m_sound);

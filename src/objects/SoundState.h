@@ -16,7 +16,7 @@ public:
     SoundState(const SoundState&) = delete;
     SoundState& operator=(const SoundState&) = delete;
 
-    void SetParent(GameObject* parent) { m_owner = parent; }
+    void SetParent(GameObject* parent);
     const std::string& Name() const { return m_name; }
     void SetName(const std::string& key) { m_name = key; }
     const std::string& Sound() const { return m_sound; }
@@ -48,5 +48,8 @@ private:
     bool m_available = false;
     bool m_loaded = false;
     std::unique_ptr<DShowObj> m_ownPlayer;
+    // The owner's player is used while the owner lives; a sound state kept longer plays nothing.
     GameObject* m_owner = nullptr;
+    std::weak_ptr<const void> m_ownerAlive;
+    GameObject* Owner() const;
 };

@@ -2,6 +2,7 @@
 // Content fixtures for object tests: builds the files of one object (header, data file, states,
 // animation, frames, sound states, scripts, children) in a TempAppFolder, and a recording stand-in
 // for the logic layer at the top of the tree.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,12 +97,12 @@ public:
     void HandleMessage(const std::string& message, GameObject* child, bool verifyMode, bool& isValid) override {
         messages.push_back(message);
         senders.push_back(child);
-        if (verifyMode) isValid = validAnswer;
+        if (verifyMode && validAnswer) isValid = *validAnswer;
     }
     bool IsLogicLayer() const override { return true; }
     std::string ContainerName() const override { return "GameLogic"; }
 
     std::vector<std::string> messages;
     std::vector<GameObject*> senders;
-    bool validAnswer = true;
+    std::optional<bool> validAnswer;  // the answer to verification, if any
 };

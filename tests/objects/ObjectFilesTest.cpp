@@ -28,6 +28,7 @@ TEST(ParsePlacement, EveryFormInItsOrder) {
         {"STABLE", true, -1, 0, false},
         {"250", true, 250, 0, false},
         {"-3", true, -3, 0, false},  // a negative number is read as it stands
+        {"99999999", true, 32767, 0, false},  // positions stay within 16 bits
     };
     for (const auto& c : cases) {
         Placement p = ParsePlacement(c.line, c.horizontal);
