@@ -66,24 +66,25 @@ bool GameApp::InitSequence() {
     m_runtime.eventLog = std::make_unique<TestingObject>(files);
     m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
 
-    m_runtime.registries = std::make_unique<Registries>();
+    m_runtime.registries = std::make_unique<Registries>(m_runtime);
     m_runtime.animatedObjects.clear();
 
     OpenDisplay();
 
     ProgressTick tick = [this] { m_progress.RegisterTick(); };
-    LoadGlobalSoundStates(m_runtime, tick);
+    Registries& reg = *m_runtime.registries;
+    reg.LoadGlobalSoundStates(tick);
     tick();
     m_logic = std::make_unique<GameLogicLayer>(m_runtime);
     m_runtime.logicLayer = m_logic.get();
-    LoadGlobalScriptStates(m_runtime);
+    reg.LoadGlobalScriptStates();
     tick();
-    LoadGlobalPictures(m_runtime);
+    reg.LoadGlobalPictures();
     tick();
-    LoadGlobalObjects(m_runtime, tick);
-    m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
+    reg.LoadGlobalObjects(m_logic.get(), tick);
+    m_runtime.globalCanvas = reg.FindGlobalObject("GlobalCanvas");
     tick();
-    LoadGlobalHotspotObjects(m_runtime, tick);
+    reg.LoadGlobalHotspotObjects(m_logic.get(), tick);
     m_progress.TurnOffProgressBar();
 
     if (!files.ContentFileExists(files.FullName("\\Info\\screens.txt"))) {
@@ -152,7 +153,10 @@ void GameApp::Shutdown() {
         m_logic->Release();
     }
     m_runtime.globalCanvas.reset();
-    ReleaseGlobalRegistries(m_runtime);
+    m_runtime.releasing = true;
+    if (m_runtime.registries) m_runtime.registries->ReleaseGlobalObjects();
+    m_runtime.releasing = false;
+    m_runtime.registries.reset();
     m_runtime.animatedObjects.clear();
     m_runtime.logicLayer = nullptr;
     m_runtime.eventLog.reset();

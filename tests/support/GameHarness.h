@@ -20,14 +20,14 @@ public:
 
     void Start() {
         Runtime& rt = app.runtime;
-        rt.registries = std::make_unique<Registries>();
-        LoadGlobalSoundStates(rt);
+        rt.registries = std::make_unique<Registries>(rt);
+        rt.registries->LoadGlobalSoundStates();
         logic = std::make_unique<GameLogicLayer>(rt);
         rt.logicLayer = logic.get();
-        LoadGlobalScriptStates(rt);
-        LoadGlobalPictures(rt);
-        LoadGlobalObjects(rt);
-        LoadGlobalHotspotObjects(rt);
+        rt.registries->LoadGlobalScriptStates();
+        rt.registries->LoadGlobalPictures();
+        rt.registries->LoadGlobalObjects(logic.get());
+        rt.registries->LoadGlobalHotspotObjects(logic.get());
         logic->SetExitHandler([this] { exited = true; });
         logic->Initialize();
         logic->TurnOn();
@@ -37,7 +37,10 @@ public:
         if (!logic) return;
         logic->TurnOff();
         logic->Release();
-        ReleaseGlobalRegistries(app.runtime);
+        app.runtime.releasing = true;
+        app.runtime.registries->ReleaseGlobalObjects();
+        app.runtime.releasing = false;
+        app.runtime.registries.reset();
         app.runtime.logicLayer = nullptr;
         logic.reset();
     }
