@@ -21,6 +21,9 @@ public:
 
     // Shows an 800 x 600 surface (any pixel format SDL converts).
     void Present(SDL_Surface* frame);
+    // Takes the whole screen (the frame scaled to fit, aspect kept) or returns to an 800 x 600
+    // window. False when the display refuses.
+    bool SetFullScreen(bool fullScreen);
     // Maps window pixel coordinates to 800 x 600 frame coordinates.
     void ToFrame(int wx, int wy, int* fx, int* fy) const;
     void ShowSystemPointer(bool show);
@@ -33,6 +36,8 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    unsigned m_textureFormat = 0;  // the SDL pixel format of m_texture
+    unsigned m_refusedFormat = 0;  // a frame format the renderer has no texture for
     bool m_fullScreen = false;
 };
 

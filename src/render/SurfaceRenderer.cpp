@@ -1,0 +1,172 @@
+#include "render/SurfaceRenderer.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Window.h"
+#include "render/BitmapFile.h"
+#include "render/FrameClip.h"
+#include "render/PixelFormatFactors.h"
+#include "render/SurfacePicture.h"
+#include "render/SurfacePixels.h"
+
+namespace {
+
+// Row-by-row copy between surfaces of one format. Unlike SDL's own copy, which streams past
+// the cache with non-temporal stores, this leaves the back surface in the cache for the
+// frames drawn over the background next.
+void CopyRows(SDL_Surface* from, const Rect& source, SDL_Surface* to, int x, int y) {
+    int bpp = to->format->BytesPerPixel;
+    size_t rowBytes = size_t(source.w) * bpp;
+    const auto* in = static_cast<const std::uint8_t*>(from->pixels) + source.y * from->pitch + source.x * bpp;
+    auto* out = static_cast<std::uint8_t*>(to->pixels) + y * to->pitch + x * bpp;
+    for (int row = 0; row < source.h; ++row, in += from->pitch, out += to->pitch) std::memcpy(out, in, rowBytes);
+}
+
+}  // namespace
+
+SurfaceRenderer::~SurfaceRenderer() {
+    if (m_back) SDL_FreeSurface(m_back);
+}
+
+bool SurfaceRenderer::CreateBackSurface(int bitsPerPixel) {
+    Uint32 format = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888;
+    SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, bitsPerPixel, format);
+    if (!back) return false;
+    if (m_back) SDL_FreeSurface(m_back);
+    m_back = back;
+    const SDL_PixelFormat* f = m_back->format;
+    m_keyPixel = PixelFormatFactors::FromMasks({f->Rmask, f->Gmask, f->Bmask}).KeyPixelValue();
+    return true;
+}
+
+bool SurfaceRenderer::OpenDisplay(Window* window, bool fullScreen, int colourDepth) {
+    int bits = colourDepth == 16 ? 16 : 32;
+    // A depth the machine cannot give falls back to 16 bits without a word, as display modes do.
+    if (!CreateBackSurface(bits) && !(bits > 16 && CreateBackSurface(16))) return false;
+    m_window = window;
+    if (m_window && !m_window->SetFullScreen(fullScreen)) return false;
+    return true;
+}
+
+int SurfaceRenderer::ColourDepth() const { return m_back ? m_back->format->BitsPerPixel : 0; }
+
+std::uint32_t SurfaceRenderer::PictureFormat() const {
+    return m_back ? m_back->format->format : Uint32(SDL_PIXELFORMAT_XRGB8888);
+}
+
+SurfacePicture* SurfaceRenderer::Own(Picture& picture) const { return dynamic_cast<SurfacePicture*>(&picture); }
+
+std::unique_ptr<SurfacePicture> SurfaceRenderer::ReadPicture(const std::string& realPath, std::string* error) const {
+    SDL_Surface* file = ReadBitmapFile(realPath, error);
+    if (!file) return nullptr;
+    std::string why;
+    auto picture = SurfacePicture::FromSurface(file, PictureFormat(), m_mode == CopyMode::KeyTransparent, &why);
+    SDL_FreeSurface(file);
+    if (!picture && error) *error = realPath + ": " + why;
+    return picture;
+}
+
+std::shared_ptr<Picture> SurfaceRenderer::LoadPicture(const std::string& realPath, std::string* error) {
+    return ReadPicture(realPath, error);
+}
+
+bool SurfaceRenderer::RestorePicture(Picture& picture, const std::string& realPath) {
+    SurfacePicture* own = Own(picture);
+    if (!own) return false;
+    auto fresh = ReadPicture(realPath, nullptr);
+    if (!fresh) return false;
+    own->TakePixelsOf(*fresh);
+    return true;
+}
+
+void SurfaceRenderer::DrawPictureRect(Picture& picture, Rect source, int x, int y) {
+    SurfacePicture* own = Own(picture);
+    if (!own || !m_back) return;
+    auto clip = ClipFrameCopy(source, x, y, own->Width(), own->Height());
+    if (!clip) return;
+    SDL_Surface* from = own->Surface();
+    bool opaque = m_mode == CopyMode::Opaque || !own->HasKeyPixels();
+    if (opaque && from->format->format == m_back->format->format) {
+        CopyRows(from, clip->source, m_back, clip->x, clip->y);
+        return;
+    }
+    SDL_Rect s{clip->source.x, clip->source.y, clip->source.w, clip->source.h};
+    SDL_Rect d{clip->x, clip->y, clip->source.w, clip->source.h};
+    // Already clipped: the lower blit skips SDL's second clipping pass.
+    SDL_LowerBlit(from, &s, m_back, &d);
+}
+
+void SurfaceRenderer::DrawPictureStretched(Picture& picture, Rect source, Rect destination) {
+    SurfacePicture* own = Own(picture);
+    if (!own || !m_back) return;
+    auto clip = ClipFrameStretch(source, destination, own->Width(), own->Height());
+    if (!clip) return;
+    SDL_Surface* from = own->Surface();
+    bool keyed = m_mode == CopyMode::KeyTransparent;
+    bool sameFormat = from->format->format == m_back->format->format;
+    auto toBack = [&](std::uint32_t value) {
+        if (sameFormat) return value;
+        Uint8 r, g, b;
+        SDL_GetRGB(value, from->format, &r, &g, &b);
+        return std::uint32_t(SDL_MapRGB(m_back->format, r, g, b));
+    };
+    const Rect& v = clip->visible;
+    const Rect& src = clip->source;
+    const Rect& dst = clip->destination;
+    if (src.w == 1 && src.h == 1) {  // a virtual frame: one pixel over the whole rectangle
+        std::uint32_t value = own->PixelValue(src.x, src.y);
+        if (keyed && value == own->KeyPixel()) return;
+        SDL_Rect r{v.x, v.y, v.w, v.h};
+        SDL_FillRect(m_back, &r, toBack(value));
+        return;
+    }
+    for (int y = v.y; y < v.y + v.h; ++y) {
+        int sy = src.y + int((std::int64_t(y - dst.y) * src.h) / dst.h);
+        for (int x = v.x; x < v.x + v.w; ++x) {
+            int sx = src.x + int((std::int64_t(x - dst.x) * src.w) / dst.w);
+            std::uint32_t value = own->PixelValue(sx, sy);
+            if (keyed && value == own->KeyPixel()) continue;
+            WritePixelValue(m_back, x, y, toBack(value));
+        }
+    }
+}
+
+void SurfaceRenderer::PresentFrame() {
+    if (m_window && m_back) m_window->Present(m_back);
+}
+
+void SurfaceRenderer::FillPicture(Picture& picture, int width, int height, std::uint32_t colour) {
+    if (SurfacePicture* own = Own(picture)) own->FillRaw(width, height, colour);
+}
+
+void SurfaceRenderer::TintPicture(Picture& picture, int width, int height, RGB colour) {
+    if (SurfacePicture* own = Own(picture)) own->Tint(width, height, colour);
+}
+
+std::uint32_t SurfaceRenderer::BackPixelValue(int x, int y) const {
+    if (!m_back || x < 0 || y < 0 || x >= m_back->w || y >= m_back->h) return 0;
+    return ReadPixelValue(m_back, x, y);
+}
+
+RGB SurfaceRenderer::BackPixel(int x, int y) const {
+    if (!m_back || x < 0 || y < 0 || x >= m_back->w || y >= m_back->h) return {};
+    std::uint32_t value = ReadPixelValue(m_back, x, y);
+    if (value == m_keyPixel) return kKeyColour;
+    RGB c;
+    SDL_GetRGB(value, m_back->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+bool SurfaceRenderer::SaveScreenshot(const std::string& realPath) const {
+    if (!m_back) return false;
+    // Written beside the target and renamed over it, so a failed write leaves no half file.
+    std::string temporary = realPath + ".tmp";
+    if (SDL_SaveBMP(m_back, temporary.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return std::rename(temporary.c_str(), realPath.c_str()) == 0;
+}
