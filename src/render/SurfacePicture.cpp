@@ -25,6 +25,11 @@ std::unique_ptr<SurfacePicture> SurfacePicture::FromSurface(SDL_Surface* source,
         if (error) *error = std::string("the picture cannot be converted for the screen: ") + SDL_GetError();
         return nullptr;
     }
+    if (converted->w > 0xFFFF) {  // runs are counted in 16 bits
+        SDL_FreeSurface(converted);
+        if (error) *error = "the picture is too wide";
+        return nullptr;
+    }
     std::unique_ptr<SurfacePicture> picture(new SurfacePicture());
     size_t bytes = size_t(converted->pitch) * converted->h;
     picture->m_pixels.reset(new std::uint8_t[bytes]);
@@ -58,14 +63,10 @@ std::unique_ptr<SurfacePicture> SurfacePicture::FromSurface(SDL_Surface* source,
         }
     }
     if (sourceKey16) SDL_UnlockSurface(source);
-    picture->ScanForKeyPixels();
+    picture->m_runs.Build(s, picture->m_keyPixel);
 
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    if (keyed) {
-        SDL_SetColorKey(s, SDL_TRUE, picture->m_keyPixel);
-        // Copies then skip whole transparent runs instead of testing every pixel.
-        SDL_SetSurfaceRLE(s, 1);
-    }
+    if (keyed) SDL_SetColorKey(s, SDL_TRUE, picture->m_keyPixel);
     return picture;
 }
 
@@ -94,16 +95,15 @@ void SurfacePicture::TakePixelsOf(SurfacePicture& other) {
     std::swap(m_surface, other.m_surface);
     std::swap(m_keyPixel, other.m_keyPixel);
     std::swap(m_keyed, other.m_keyed);
-    std::swap(m_hasKeyPixels, other.m_hasKeyPixels);
+    std::swap(m_runs, other.m_runs);
 }
 
 template <typename Change>
 void SurfacePicture::ChangePixels(Change change) {
-    // Locking makes SDL drop its run-length encoded copy; unlocking encodes the new pixels.
     SDL_LockSurface(m_surface);
     change();
     SDL_UnlockSurface(m_surface);
-    ScanForKeyPixels();
+    m_runs.Build(m_surface, m_keyPixel);
 }
 
 void SurfacePicture::FillRaw(int width, int height, std::uint32_t pixel) {
@@ -121,14 +121,4 @@ void SurfacePicture::Tint(int width, int height, RGB colour) {
             for (int x = 0; x < w; ++x)
                 if (ReadPixelValue(m_surface, x, y) != m_keyPixel) WritePixelValue(m_surface, x, y, value);
     });
-}
-
-void SurfacePicture::ScanForKeyPixels() {
-    m_hasKeyPixels = false;
-    for (int y = 0; y < m_surface->h && !m_hasKeyPixels; ++y)
-        for (int x = 0; x < m_surface->w; ++x)
-            if (ReadPixelValue(m_surface, x, y) == m_keyPixel) {
-                m_hasKeyPixels = true;
-                break;
-            }
 }

@@ -1,12 +1,13 @@
 #pragma once
 // A picture of the surface back ends: an SDL surface over a pixel buffer the picture owns, in
-// the back surface's pixel format. Owning the buffer keeps the pixels readable while SDL holds
-// the run-length encoded copy it blits from, so reading a pixel never forces a decode.
+// the back surface's pixel format, with the table of its opaque runs for keyed copies. The
+// pixels stay addressable at all times, so reading one never costs a decode.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "render/OpaqueRuns.h"
 #include "render/Renderer.h"
 
 struct SDL_Surface;
@@ -16,7 +17,7 @@ class SurfacePicture final : public Picture {
 public:
     // Takes the pixels of any surface, converted to pixelFormat (an SDL_PIXELFORMAT_* value);
     // pixels of the key colour stay exactly the key pixel value. With keyed set they become
-    // transparent in copies (colour key, run-length encoded). nullptr when SDL cannot convert.
+    // transparent in copies (also as SDL's colour key). nullptr when SDL cannot convert.
     static std::unique_ptr<SurfacePicture> FromSurface(SDL_Surface* source, std::uint32_t pixelFormat, bool keyed,
                                                        std::string* error);
     ~SurfacePicture() override;
@@ -30,7 +31,8 @@ public:
     bool Keyed() const { return m_keyed; }
     std::uint32_t KeyPixel() const { return m_keyPixel; }
     // True when some pixel has the key colour (only then do keyed copies need the colour key).
-    bool HasKeyPixels() const { return m_hasKeyPixels; }
+    bool HasKeyPixels() const { return m_runs.HasGaps(); }
+    const OpaqueRuns& Runs() const { return m_runs; }
     std::uint32_t PixelValue(int x, int y) const;
     std::optional<RGB> Colour(int x, int y) const;
 
@@ -43,14 +45,13 @@ public:
 
 private:
     SurfacePicture() = default;
-    // Brackets a change of the pixels: SDL drops its encoded copy and encodes again after.
+    // Brackets a change of the pixels, after which the opaque runs are found again.
     template <typename Change>
     void ChangePixels(Change change);
-    void ScanForKeyPixels();
 
     std::unique_ptr<std::uint8_t[]> m_pixels;
     SDL_Surface* m_surface = nullptr;
     std::uint32_t m_keyPixel = 0;
     bool m_keyed = false;
-    bool m_hasKeyPixels = false;
+    OpaqueRuns m_runs;
 };

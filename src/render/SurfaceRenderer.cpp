@@ -8,24 +8,10 @@
 #include "platform/Window.h"
 #include "render/BitmapFile.h"
 #include "render/FrameClip.h"
+#include "render/OpaqueRuns.h"
 #include "render/PixelFormatFactors.h"
 #include "render/SurfacePicture.h"
 #include "render/SurfacePixels.h"
-
-namespace {
-
-// Row-by-row copy between surfaces of one format. Unlike SDL's own copy, which streams past
-// the cache with non-temporal stores, this leaves the back surface in the cache for the
-// frames drawn over the background next.
-void CopyRows(SDL_Surface* from, const Rect& source, SDL_Surface* to, int x, int y) {
-    int bpp = to->format->BytesPerPixel;
-    size_t rowBytes = size_t(source.w) * bpp;
-    const auto* in = static_cast<const std::uint8_t*>(from->pixels) + source.y * from->pitch + source.x * bpp;
-    auto* out = static_cast<std::uint8_t*>(to->pixels) + y * to->pitch + x * bpp;
-    for (int row = 0; row < source.h; ++row, in += from->pitch, out += to->pitch) std::memcpy(out, in, rowBytes);
-}
-
-}  // namespace
 
 SurfaceRenderer::~SurfaceRenderer() {
     if (m_back) SDL_FreeSurface(m_back);
@@ -88,14 +74,15 @@ void SurfaceRenderer::DrawPictureRect(Picture& picture, Rect source, int x, int 
     auto clip = ClipFrameCopy(source, x, y, own->Width(), own->Height());
     if (!clip) return;
     SDL_Surface* from = own->Surface();
-    bool opaque = m_mode == CopyMode::Opaque || !own->HasKeyPixels();
-    if (opaque && from->format->format == m_back->format->format) {
-        CopyRows(from, clip->source, m_back, clip->x, clip->y);
+    if (from->format->format == m_back->format->format) {
+        if (m_mode == CopyMode::Opaque || !own->HasKeyPixels()) CopyRows(from, clip->source, m_back, clip->x, clip->y);
+        else own->Runs().Copy(from, clip->source, m_back, clip->x, clip->y);
         return;
     }
+    // A picture loaded before the display was opened at another depth: SDL converts (with the
+    // picture's colour key when keyed). Already clipped: the lower blit skips a second pass.
     SDL_Rect s{clip->source.x, clip->source.y, clip->source.w, clip->source.h};
     SDL_Rect d{clip->x, clip->y, clip->source.w, clip->source.h};
-    // Already clipped: the lower blit skips SDL's second clipping pass.
     SDL_LowerBlit(from, &s, m_back, &d);
 }
 
