@@ -91,6 +91,7 @@ struct BusyScreen {
         renderer.BeginFrame();
         renderer.DrawPictureRect(*background, {0, 0, kScreenWidth, kScreenHeight}, 0, 0);
         for (const Draw& d : draws) renderer.DrawPictureRect(*d.picture, d.source, d.x, d.y);
+        renderer.PresentFrame();
     }
 };
 

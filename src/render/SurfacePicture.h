@@ -13,7 +13,7 @@
 struct SDL_Surface;
 struct SDL_PixelFormat;
 
-class SurfacePicture final : public Picture {
+class SurfacePicture final : public Picture, public std::enable_shared_from_this<SurfacePicture> {
 public:
     // Takes the pixels of any surface, converted to pixelFormat (an SDL_PIXELFORMAT_* value);
     // pixels of the key colour stay exactly the key pixel value. With keyed set they become

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,7 @@ bool SurfaceRenderer::CreateBackSurface(int bitsPerPixel) {
     Uint32 format = bitsPerPixel == 16 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_XRGB8888;
     SDL_Surface* back = SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, bitsPerPixel, format);
     if (!back) return false;
+    m_pending.clear();  // meant for the surface being replaced
     if (m_back) SDL_FreeSurface(m_back);
     m_back = back;
     const SDL_PixelFormat* f = m_back->format;
@@ -56,7 +58,9 @@ std::unique_ptr<SurfacePicture> SurfaceRenderer::ReadPicture(const std::string& 
 }
 
 std::shared_ptr<Picture> SurfaceRenderer::LoadPicture(const std::string& realPath, std::string* error) {
-    return ReadPicture(realPath, error);
+    // Held by a shared pointer from the start, so gathered copies can keep it alive.
+    std::shared_ptr<SurfacePicture> picture = ReadPicture(realPath, error);
+    return picture;
 }
 
 bool SurfaceRenderer::RestorePicture(Picture& picture, const std::string& realPath) {
@@ -64,6 +68,7 @@ bool SurfaceRenderer::RestorePicture(Picture& picture, const std::string& realPa
     if (!own) return false;
     auto fresh = ReadPicture(realPath, nullptr);
     if (!fresh) return false;
+    Flush();
     own->TakePixelsOf(*fresh);
     return true;
 }
@@ -73,22 +78,50 @@ void SurfaceRenderer::DrawPictureRect(Picture& picture, Rect source, int x, int 
     if (!own || !m_back) return;
     auto clip = ClipFrameCopy(source, x, y, own->Width(), own->Height());
     if (!clip) return;
-    SDL_Surface* from = own->Surface();
+    if (auto shared = own->weak_from_this().lock()) {
+        m_pending.push_back({std::move(shared), clip->source, clip->x, clip->y});
+        return;
+    }
+    // A picture not held by a shared pointer cannot be kept for later: copied now, in order.
+    Flush();
+    CopyNow(*own, clip->source, clip->x, clip->y);
+}
+
+void SurfaceRenderer::CopyNow(SurfacePicture& picture, Rect source, int x, int y) const {
+    SDL_Surface* from = picture.Surface();
     if (from->format->format == m_back->format->format) {
-        if (m_mode == CopyMode::Opaque || !own->HasKeyPixels()) CopyRows(from, clip->source, m_back, clip->x, clip->y);
-        else own->Runs().Copy(from, clip->source, m_back, clip->x, clip->y);
+        if (m_mode == CopyMode::Opaque || !picture.HasKeyPixels()) CopyRows(from, source, m_back, x, y);
+        else picture.Runs().Copy(from, source, m_back, x, y);
         return;
     }
     // A picture loaded before the display was opened at another depth: SDL converts (with the
     // picture's colour key when keyed). Already clipped: the lower blit skips a second pass.
-    SDL_Rect s{clip->source.x, clip->source.y, clip->source.w, clip->source.h};
-    SDL_Rect d{clip->x, clip->y, clip->source.w, clip->source.h};
+    SDL_Rect s{source.x, source.y, source.w, source.h};
+    SDL_Rect d{x, y, source.w, source.h};
     SDL_LowerBlit(from, &s, m_back, &d);
 }
+
+void SurfaceRenderer::Flush() const {
+    if (m_pending.empty()) return;
+    // 32 rows of 800 pixels (100 KB at 32 bits) stay in the second-level cache with room for
+    // the pictures being read.
+    constexpr int kBand = 32;
+    for (int band = 0; band < kScreenHeight; band += kBand) {
+        for (const PendingCopy& c : m_pending) {
+            int top = std::max(c.y, band), bottom = std::min(c.y + c.source.h, band + kBand);
+            if (top >= bottom) continue;
+            CopyNow(*c.picture, {c.source.x, c.source.y + top - c.y, c.source.w, bottom - top}, c.x, top);
+        }
+    }
+    m_pending.clear();
+}
+
+void SurfaceRenderer::BeginFrame() { Flush(); }
 
 void SurfaceRenderer::DrawPictureStretched(Picture& picture, Rect source, Rect destination) {
     SurfacePicture* own = Own(picture);
     if (!own || !m_back) return;
+    Flush();  // drawn in order with the copies before it
     auto clip = ClipFrameStretch(source, destination, own->Width(), own->Height());
     if (!clip) return;
     SDL_Surface* from = own->Surface();
@@ -122,24 +155,30 @@ void SurfaceRenderer::DrawPictureStretched(Picture& picture, Rect source, Rect d
 }
 
 void SurfaceRenderer::PresentFrame() {
+    Flush();
     if (m_window && m_back) m_window->Present(m_back);
 }
 
+// Copies gathered before a change of a picture show it as it was when they were asked for.
 void SurfaceRenderer::FillPicture(Picture& picture, int width, int height, std::uint32_t colour) {
+    Flush();
     if (SurfacePicture* own = Own(picture)) own->FillRaw(width, height, colour);
 }
 
 void SurfaceRenderer::TintPicture(Picture& picture, int width, int height, RGB colour) {
+    Flush();
     if (SurfacePicture* own = Own(picture)) own->Tint(width, height, colour);
 }
 
 std::uint32_t SurfaceRenderer::BackPixelValue(int x, int y) const {
     if (!m_back || x < 0 || y < 0 || x >= m_back->w || y >= m_back->h) return 0;
+    Flush();
     return ReadPixelValue(m_back, x, y);
 }
 
 RGB SurfaceRenderer::BackPixel(int x, int y) const {
     if (!m_back || x < 0 || y < 0 || x >= m_back->w || y >= m_back->h) return {};
+    Flush();
     std::uint32_t value = ReadPixelValue(m_back, x, y);
     if (value == m_keyPixel) return kKeyColour;
     RGB c;
@@ -149,6 +188,7 @@ RGB SurfaceRenderer::BackPixel(int x, int y) const {
 
 bool SurfaceRenderer::SaveScreenshot(const std::string& realPath) const {
     if (!m_back) return false;
+    Flush();
     // Written beside the target and renamed over it, so a failed write leaves no half file.
     std::string temporary = realPath + ".tmp";
     if (SDL_SaveBMP(m_back, temporary.c_str()) != 0) {

@@ -4,8 +4,14 @@
 // The back surface is never cleared: every screen covers it with its own background.
 // Presenting hands the back surface to the game window; without a window (headless) frames
 // are only drawn into the back surface.
+//
+// Frame copies are gathered and done when the frame is presented (or anything looks at the
+// back surface or changes a picture), one band of rows at a time in drawing order: the band
+// stays in the cache while the background and every frame over it are copied in, instead of
+// the whole back surface going out to memory and coming back for each layer.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "render/Renderer.h"
 
@@ -20,7 +26,7 @@ public:
     bool OpenDisplay(Window* window, bool fullScreen, int colourDepth) override;
     std::shared_ptr<Picture> LoadPicture(const std::string& realPath, std::string* error) override;
     bool RestorePicture(Picture& picture, const std::string& realPath) override;
-    void BeginFrame() override {}
+    void BeginFrame() override;
     void DrawPictureRect(Picture& picture, Rect source, int x, int y) override;
     void DrawPictureStretched(Picture& picture, Rect source, Rect destination) override;
     void PresentFrame() override;
@@ -49,10 +55,22 @@ protected:
     Window* m_window = nullptr;
 
 private:
+    // A frame copy not done yet, already clipped; it keeps its picture alive until it is done.
+    struct PendingCopy {
+        std::shared_ptr<SurfacePicture> picture;
+        Rect source;
+        int x, y;
+    };
+
     std::unique_ptr<SurfacePicture> ReadPicture(const std::string& realPath, std::string* error) const;
     std::uint32_t PictureFormat() const;
+    void CopyNow(SurfacePicture& picture, Rect source, int x, int y) const;
+    // Does the gathered copies. Const because the back surface's content, as everyone sees it,
+    // already includes them.
+    void Flush() const;
 
     CopyMode m_mode;
     SDL_Surface* m_back = nullptr;
     std::uint32_t m_keyPixel = 0;
+    mutable std::vector<PendingCopy> m_pending;
 };

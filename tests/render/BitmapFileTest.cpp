@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "render/PlainRenderer.h"
 #include "render/RenderFixture.h"
 #include "render/SurfaceRenderer.h"
@@ -64,6 +66,8 @@ struct BadFileCase {
     bool exists;
     const char* reason;
 };
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
 
 std::string Valid() { return EncodeBitmap(TestImage(4, 4, RGB{1, 2, 3}), 24); }
 std::string WithField(std::string bytes, size_t at, std::uint32_t value, int size) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "render/FrameClip.h"
 
 // A 64 x 48 frame of a 200 x 100 picture, cut by the four screen edges and by the picture.
@@ -11,6 +13,8 @@ struct CopyCase {
     Rect expectSource;
     int expectX, expectY;
 };
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
 
 class FrameClipCopy : public ::testing::TestWithParam<CopyCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "render/PixelFormatFactors.h"
 
 struct PackCase {
@@ -8,6 +10,8 @@ struct PackCase {
     RGB colour;
     std::uint32_t pixel;
 };
+void PrintTo(const PackCase& c, std::ostream* os) { *os << c.format; }
+
 
 class PixelFormatFactorsPack : public ::testing::TestWithParam<PackCase> {};
 

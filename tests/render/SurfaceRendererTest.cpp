@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "render/RenderFixture.h"
@@ -57,6 +59,8 @@ struct EdgeCase {
     Rect source;
     int x, y;
 };
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SurfaceRendererEdges : public SurfaceRendererTest, public ::testing::WithParamInterface<EdgeCase> {};
 
@@ -113,6 +117,8 @@ struct StretchCase {
     Rect destination;
     Rect expectCovered;  // on the screen
 };
+void PrintTo(const StretchCase& c, std::ostream* os) { *os << c.name; }
+
 
 class SurfaceRendererVirtualFrames : public SurfaceRendererTest, public ::testing::WithParamInterface<StretchCase> {};
 
@@ -268,6 +274,82 @@ TEST_F(SurfaceRenderer16, FillAndTintOnSixteenBitPictures) {
     renderer.FillPicture(*picture, 3, 1, 0x1234);
     renderer.DrawPictureRect(*picture, {0, 0, 3, 1}, 0, 1);
     EXPECT_EQ(renderer.BackPixelValue(1, 1), 0x1234u);
+}
+
+}  // namespace
+
+namespace {
+
+class SurfaceRendererOrder : public RenderFixture {
+protected:
+    void SetUp() override { ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32)); }
+    SurfaceRenderer renderer;
+};
+
+TEST_F(SurfaceRendererOrder, LaterFramesCoverEarlierOnesAcrossManyRows) {
+    // Tall frames over many rows of the screen, each partly covering the one before.
+    const RGB colours[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
+    std::vector<std::shared_ptr<Picture>> pictures;
+    for (const RGB& c : colours) pictures.push_back(Load(renderer, TestImage(4, 500, c)));
+    TestImage holed(4, 500, RGB{7, 7, 7});
+    for (int y = 0; y < 500; y += 3) holed.At(y % 4, y) = kKeyColour;
+    auto top = Load(renderer, holed);
+    for (int i = 0; i < 4; ++i) renderer.DrawPictureRect(*pictures[i], {0, 0, 4, 500}, 0, 7 + 29 * i);
+    renderer.DrawPictureRect(*top, {0, 0, 4, 500}, 0, 50);
+    renderer.PresentFrame();
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 4; ++x) {
+            RGB expected{};
+            for (int i = 0; i < 4; ++i)
+                if (y >= 7 + 29 * i && y < 507 + 29 * i) expected = colours[i];
+            if (y >= 50 && y < 550 && holed.At(x, y - 50) != kKeyColour) expected = holed.At(x, y - 50);
+            ASSERT_EQ(renderer.BackPixel(x, y), expected) << x << "," << y;
+        }
+}
+
+TEST_F(SurfaceRendererOrder, ChangingAPictureAfterDrawingItKeepsWhatWasDrawn) {
+    auto picture = Load(renderer, TestImage(2, 2, RGB{255, 0, 0}));
+    renderer.DrawPictureRect(*picture, {0, 0, 2, 2}, 0, 0);
+    renderer.TintPicture(*picture, 2, 2, RGB{0, 255, 0});
+    renderer.DrawPictureRect(*picture, {0, 0, 2, 2}, 2, 0);
+    renderer.FillPicture(*picture, 2, 2, 0x0000FF);
+    renderer.DrawPictureRect(*picture, {0, 0, 2, 2}, 4, 0);
+    renderer.PresentFrame();
+    EXPECT_EQ(renderer.BackPixel(1, 1), (RGB{255, 0, 0}));
+    EXPECT_EQ(renderer.BackPixel(3, 1), (RGB{0, 255, 0}));
+    EXPECT_EQ(renderer.BackPixel(5, 1), (RGB{0, 0, 255}));
+}
+
+TEST_F(SurfaceRendererOrder, StretchedFramesKeepTheirPlaceInTheOrder) {
+    auto red = Load(renderer, TestImage(4, 4, RGB{255, 0, 0}));
+    auto blue = Load(renderer, TestImage(1, 1, RGB{0, 0, 255}));
+    auto green = Load(renderer, TestImage(1, 1, RGB{0, 255, 0}));
+    renderer.DrawPictureRect(*red, {0, 0, 4, 4}, 0, 0);
+    renderer.DrawPictureStretched(*blue, {0, 0, 1, 1}, {0, 0, 2, 2});
+    renderer.DrawPictureRect(*green, {0, 0, 1, 1}, 0, 0);
+    EXPECT_EQ(renderer.BackPixel(0, 0), (RGB{0, 255, 0}));
+    EXPECT_EQ(renderer.BackPixel(1, 1), (RGB{0, 0, 255}));
+    EXPECT_EQ(renderer.BackPixel(3, 3), (RGB{255, 0, 0}));
+}
+
+TEST_F(SurfaceRendererOrder, PictureReleasedBeforeTheFrameIsShownIsStillDrawn) {
+    auto picture = Load(renderer, TestImage(2, 2, RGB{1, 2, 3}));
+    renderer.DrawPictureRect(*picture, {0, 0, 2, 2}, 10, 10);
+    picture.reset();
+    renderer.PresentFrame();
+    EXPECT_EQ(renderer.BackPixel(11, 11), (RGB{1, 2, 3}));
+}
+
+TEST_F(SurfaceRendererOrder, ScreenshotShowsEverythingDrawnSoFar) {
+    auto picture = Load(renderer, TestImage(2, 2, RGB{1, 2, 3}));
+    renderer.DrawPictureRect(*picture, {0, 0, 2, 2}, 0, 0);
+    ASSERT_TRUE(renderer.SaveScreenshot(Path("shot.bmp")));
+    SurfaceRenderer reader;
+    ASSERT_TRUE(reader.OpenDisplay(nullptr, false, 32));
+    auto shot = reader.LoadPicture(Path("shot.bmp"), nullptr);
+    ASSERT_TRUE(shot);
+    reader.DrawPictureRect(*shot, {0, 0, 800, 600}, 0, 0);
+    EXPECT_EQ(reader.BackPixel(1, 1), (RGB{1, 2, 3}));
 }
 
 }  // namespace
