@@ -162,4 +162,5 @@ BENCHMARK(BM_DrawTick)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::
 BENCHMARK(BM_DrawTick16)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
 // Args: window shown (0 hidden, 1 shown), colour depth.
-BENCHMARK(BM_PresentFrame)->Args({0, 32})->Args({1, 32})->Args({1, 16})->Unit(benchmark::kMicrosecond);
+// Wall-clock time: much of presenting happens in the display server.
+BENCHMARK(BM_PresentFrame)->Args({0, 32})->Args({1, 32})->Args({1, 16})->UseRealTime()->Unit(benchmark::kMicrosecond);

@@ -46,7 +46,7 @@ Window::~Window() {
 }
 
 void Window::Present(SDL_Surface* frame) {
-    if (!frame || !m_renderer) return;
+    if (!frame || !m_renderer || frame->w != kWidth || frame->h != kHeight) return;
     // The texture takes the frame's own format where the renderer has it (16-bit frames then
     // need no conversion of their own every tick).
     if (frame->format->format != m_textureFormat && frame->format->format != m_refusedFormat) {
@@ -63,10 +63,12 @@ void Window::Present(SDL_Surface* frame) {
     if (frame->format->format == m_textureFormat) {
         SDL_UpdateTexture(m_texture, nullptr, frame->pixels, frame->pitch);
     } else {
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(frame, m_textureFormat, 0);
-        if (!conv) return;
-        SDL_UpdateTexture(m_texture, nullptr, conv->pixels, conv->pitch);
-        SDL_FreeSurface(conv);
+        // Converted into one buffer kept from frame to frame (textures are 4 bytes a pixel).
+        m_conversion.resize(size_t(kWidth) * kHeight);
+        if (SDL_ConvertPixels(kWidth, kHeight, frame->format->format, frame->pixels, frame->pitch, m_textureFormat,
+                              m_conversion.data(), kWidth * 4) != 0)
+            return;
+        SDL_UpdateTexture(m_texture, nullptr, m_conversion.data(), kWidth * 4);
     }
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);

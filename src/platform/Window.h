@@ -2,8 +2,10 @@
 // The game window: an SDL window whose client area shows the 800 x 600 back surface, borderless
 // and centred, or full screen with the frame scaled to fit (aspect kept, letterboxed). Pointer
 // positions are mapped back to 800 x 600 coordinates, rounded down.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -38,6 +40,7 @@ private:
     SDL_Texture* m_texture = nullptr;
     unsigned m_textureFormat = 0;  // the SDL pixel format of m_texture
     unsigned m_refusedFormat = 0;  // a frame format the renderer has no texture for
+    std::vector<std::uint32_t> m_conversion;  // frames of a refused format, converted
     bool m_fullScreen = false;
 };
 
