@@ -1,6 +1,6 @@
 #pragma once
 // Reading and writing single pixel values of SDL surfaces of 1 to 4 bytes per pixel. The
-// surface's pixels must be addressable (not run-length encoded without a buffer of its own).
+// surface's pixels must be addressable.
 #include <SDL.h>
 
 #include <cstdint>

@@ -115,4 +115,30 @@ TEST_F(RenderFixture, SixteenBitFileKeyStaysTheKeyOnSixteenBitScreens) {
     EXPECT_EQ(renderer.BackPixelValue(1, 0), 0x001Fu);
 }
 
+// Eight bits a pixel, run-length encoded: the rows are runs of palette indices.
+TEST_F(RenderFixture, RunLengthEncodedEightBitFile) {
+    const std::string runs = std::string("\x04\x00\x00\x00", 4) +                      // bottom row: 4 x red, end of line
+                             std::string("\x02\x01\x02\x00\x00\x00\x00\x01", 8);  // top row: 2 x key, 2 x red, end
+    const std::string palette = std::string("\x00\x00\xFF\x00\xC8\xC8\xC8\x00", 8);
+    std::string file = "BM";
+    PutLE(file, std::uint32_t(14 + 40 + palette.size() + runs.size()), 4);
+    PutLE(file, 0, 4);
+    PutLE(file, std::uint32_t(14 + 40 + palette.size()), 4);
+    for (std::uint32_t field : {40u, 4u, 2u}) PutLE(file, field, 4);  // header size, width, height
+    PutLE(file, 1, 2);
+    PutLE(file, 8, 2);
+    for (std::uint32_t field : {1u, std::uint32_t(runs.size()), 0u, 0u, 2u, 0u}) PutLE(file, field, 4);  // RLE8 ... 2 colours
+    app.WriteRaw("rle.bmp", file + palette + runs);
+
+    PlainRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
+    std::string error;
+    auto picture = renderer.LoadPicture(Path("rle.bmp"), &error);
+    ASSERT_TRUE(picture) << error;
+    const RGB red{255, 0, 0};
+    const RGB expected[2][4] = {{kKeyColour, kKeyColour, red, red}, {red, red, red, red}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(renderer.PicturePixel(*picture, x, y), expected[y][x]) << x << "," << y;
+}
+
 }  // namespace
