@@ -79,6 +79,9 @@ void SurfaceRenderer::DrawPictureRect(Picture& picture, Rect source, int x, int 
     auto clip = ClipFrameCopy(source, x, y, own->Width(), own->Height());
     if (!clip) return;
     if (auto shared = own->weak_from_this().lock()) {
+        // Drawing that is never shown must not gather without end.
+        constexpr size_t kMostPending = 8192;
+        if (m_pending.size() >= kMostPending) Flush();
         m_pending.push_back({std::move(shared), clip->source, clip->x, clip->y});
         return;
     }
