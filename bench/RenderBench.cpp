@@ -4,16 +4,16 @@
 // about a third of each frame is key colour, in runs), cut from 40 pictures of 3 frames each;
 // every fourth object shows all three of its frames side by side, as the object walk would
 // draw them; some frames hang over the screen's edges. Its counter vs_memcpy is the tick's
-// time divided by BM_FrameMemcpy's, measured in the same run.
+// CPU time divided by that of a frame memcpy, measured in the same run.
 // BM_FrameMemcpy: one memcpy of 800 x 600 x 4 bytes.
 // BM_PresentFrame: handing the back surface to the game window (needs a display; run under
 // xvfb-run), apart from drawing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -95,17 +95,24 @@ struct BusyScreen {
     }
 };
 
+// CPU time of this thread: on a shared machine the wall clock also counts other processes.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 // Seconds per memcpy of one frame: the best of a few rounds.
 double MemcpySeconds() {
     std::vector<std::uint8_t> from(kFrameBytes, 1), to(kFrameBytes, 0);
     double best = 1e9;
     for (int round = 0; round < 5; ++round) {
-        auto start = std::chrono::steady_clock::now();
+        double start = ThreadSeconds();
         for (int i = 0; i < 50; ++i) {
             std::memcpy(to.data(), from.data(), kFrameBytes);
             benchmark::ClobberMemory();
         }
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 50);
+        best = std::min(best, (ThreadSeconds() - start) / 50);
     }
     benchmark::DoNotOptimize(to.data());
     return best;
@@ -119,13 +126,12 @@ void RunDrawTick(benchmark::State& state, int colourDepth) {
     }
     BusyScreen screen(renderer, int(state.range(0)));
     screen.DrawTick(renderer);  // the first copies encode the keyed pictures for the back surface
-    auto start = std::chrono::steady_clock::now();
+    double start = ThreadSeconds();
     for (auto _ : state) {
         screen.DrawTick(renderer);
         benchmark::ClobberMemory();
     }
-    double tick = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
-                  double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    double tick = (ThreadSeconds() - start) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["frames"] = double(screen.draws.size());
     state.counters["vs_memcpy"] = tick / MemcpySeconds();
 }
