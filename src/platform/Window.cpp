@@ -35,6 +35,7 @@ std::unique_ptr<Window> Window::Open(const std::string& caption, bool fullScreen
     // The logical size letterboxes the frame when the window is larger.
     SDL_RenderSetLogicalSize(w->m_renderer, kWidth, kHeight);
     w->m_texture = SDL_CreateTexture(w->m_renderer, SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+    w->m_textureFormat = SDL_PIXELFORMAT_XRGB8888;
     return w;
 }
 
@@ -45,19 +46,41 @@ Window::~Window() {
 }
 
 void Window::Present(SDL_Surface* frame) {
-    if (!frame || !m_texture) return;
-    if (frame->format->format == SDL_PIXELFORMAT_XRGB8888 || frame->format->format == SDL_PIXELFORMAT_ARGB8888) {
+    if (!frame || !m_renderer || frame->w != kWidth || frame->h != kHeight) return;
+    // The texture takes the frame's own format where the renderer has it (16-bit frames then
+    // need no conversion of their own every tick).
+    if (frame->format->format != m_textureFormat && frame->format->format != m_refusedFormat) {
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, frame->format->format, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight);
+        if (t) {
+            if (m_texture) SDL_DestroyTexture(m_texture);
+            m_texture = t;
+            m_textureFormat = frame->format->format;
+        } else {
+            m_refusedFormat = frame->format->format;
+        }
+    }
+    if (!m_texture) return;
+    if (frame->format->format == m_textureFormat) {
         SDL_UpdateTexture(m_texture, nullptr, frame->pixels, frame->pitch);
     } else {
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_XRGB8888, 0);
-        if (!conv) return;
-        SDL_UpdateTexture(m_texture, nullptr, conv->pixels, conv->pitch);
-        SDL_FreeSurface(conv);
+        // Converted into one buffer kept from frame to frame (textures are 4 bytes a pixel).
+        m_conversion.resize(size_t(kWidth) * kHeight);
+        if (SDL_ConvertPixels(kWidth, kHeight, frame->format->format, frame->pixels, frame->pitch, m_textureFormat,
+                              m_conversion.data(), kWidth * 4) != 0)
+            return;
+        SDL_UpdateTexture(m_texture, nullptr, m_conversion.data(), kWidth * 4);
     }
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr);
     SDL_RenderPresent(m_renderer);
+}
+
+bool Window::SetFullScreen(bool fullScreen) {
+    if (fullScreen == m_fullScreen) return true;
+    if (SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    m_fullScreen = fullScreen;
+    return true;
 }
 
 void Window::ToFrame(int wx, int wy, int* fx, int* fy) const {

@@ -2,8 +2,10 @@
 // The game window: an SDL window whose client area shows the 800 x 600 back surface, borderless
 // and centred, or full screen with the frame scaled to fit (aspect kept, letterboxed). Pointer
 // positions are mapped back to 800 x 600 coordinates, rounded down.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -21,6 +23,9 @@ public:
 
     // Shows an 800 x 600 surface (any pixel format SDL converts).
     void Present(SDL_Surface* frame);
+    // Takes the whole screen (the frame scaled to fit, aspect kept) or returns to an 800 x 600
+    // window. False when the display refuses.
+    bool SetFullScreen(bool fullScreen);
     // Maps window pixel coordinates to 800 x 600 frame coordinates.
     void ToFrame(int wx, int wy, int* fx, int* fy) const;
     void ShowSystemPointer(bool show);
@@ -33,6 +38,9 @@ private:
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Texture* m_texture = nullptr;
+    unsigned m_textureFormat = 0;  // the SDL pixel format of m_texture
+    unsigned m_refusedFormat = 0;  // a frame format the renderer has no texture for
+    std::vector<std::uint32_t> m_conversion;  // frames of a refused format, converted
     bool m_fullScreen = false;
 };
 

@@ -1,0 +1,97 @@
+#include "render/BitmapFile.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+// Pictures larger than this are taken for damaged headers rather than allocated.
+constexpr std::int64_t kMaxSide = 16384;
+
+std::uint32_t U16(const std::vector<unsigned char>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
+std::uint32_t U32(const std::vector<unsigned char>& b, size_t at) {
+    return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (std::uint32_t(b[at + 3]) << 24);
+}
+
+void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+// Checks what SDL's reader would otherwise find out late or not at all: a header or pixel
+// array cut short, absurd sizes, bit depths no bitmap has.
+bool CheckHeaders(const std::vector<unsigned char>& b, const std::string& path, std::string* error) {
+    constexpr size_t kFileHeader = 14;
+    if (b.size() < 2 || b[0] != 'B' || b[1] != 'M') {
+        SetError(error, path + " is not a Windows bitmap");
+        return false;
+    }
+    if (b.size() < kFileHeader + 4) {
+        SetError(error, path + " is cut short (no bitmap header)");
+        return false;
+    }
+    std::uint32_t pixelOffset = U32(b, 10);
+    std::uint32_t infoSize = U32(b, kFileHeader);
+    if (infoSize < 12 || b.size() < kFileHeader + infoSize) {
+        SetError(error, path + " is cut short (bitmap header incomplete)");
+        return false;
+    }
+    std::int64_t width, height;
+    std::uint32_t bitCount, compression = 0;
+    if (infoSize == 12) {  // the old OS/2 header
+        width = U16(b, kFileHeader + 4);
+        height = std::int16_t(U16(b, kFileHeader + 6));
+        bitCount = U16(b, kFileHeader + 10);
+    } else {
+        width = std::int32_t(U32(b, kFileHeader + 4));
+        height = std::int32_t(U32(b, kFileHeader + 8));
+        bitCount = U16(b, kFileHeader + 14);
+        compression = U32(b, kFileHeader + 16);
+    }
+    std::int64_t rows = height < 0 ? -height : height;
+    if (width <= 0 || rows == 0 || width > kMaxSide || rows > kMaxSide) {
+        SetError(error, path + " has an unusable size of " + std::to_string(width) + " x " + std::to_string(height));
+        return false;
+    }
+    if (bitCount != 1 && bitCount != 4 && bitCount != 8 && bitCount != 16 && bitCount != 24 && bitCount != 32) {
+        SetError(error, path + " has " + std::to_string(bitCount) + " bits per pixel, which no bitmap reader knows");
+        return false;
+    }
+    constexpr std::uint32_t kPlain = 0, kBitFields = 3;
+    if (compression == kPlain || compression == kBitFields) {
+        std::int64_t rowBytes = ((width * bitCount + 31) / 32) * 4;
+        if (std::int64_t(pixelOffset) + rowBytes * rows > std::int64_t(b.size())) {
+            SetError(error, path + " is cut short (pixels missing)");
+            return false;
+        }
+    } else if (pixelOffset >= b.size()) {
+        SetError(error, path + " is cut short (pixels missing)");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SDL_Surface* ReadBitmapFile(const std::string& realPath, std::string* error) {
+    std::ifstream in(realPath, std::ios::binary);
+    if (!in) {
+        SetError(error, "File " + realPath + " not found");
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        SetError(error, "Could not read " + realPath + ": " + std::strerror(errno));
+        return nullptr;
+    }
+    if (!CheckHeaders(bytes, realPath, error)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* surface = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+    if (!surface) SetError(error, realPath + " could not be read as a bitmap: " + SDL_GetError());
+    return surface;
+}

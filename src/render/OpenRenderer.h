@@ -1,0 +1,27 @@
+#pragma once
+// Choosing the drawing back end once at start-up: the surface back end, and when it cannot be
+// set up, a warning and the plain back end in a window. When neither works the player is told
+// and the program ends.
+#include <memory>
+#include <string>
+
+#include "render/Renderer.h"
+#include "shell/SupportAddress.h"
+
+class MessageBoxes;
+class Window;
+
+struct OpenedRenderer {
+    std::unique_ptr<Renderer> renderer;  // null: no graphics at all, the program must end
+    bool directXOn = false;              // the surface back end runs
+    bool fullScreen = false;             // the display is taken full screen
+};
+
+// window may be null (headless). colourDepth is the graphics-mode setting (32 or 16).
+OpenedRenderer OpenRenderer(Window* window, bool fullScreen, int colourDepth, MessageBoxes& boxes,
+                            const std::string& supportEmail = kSupportEmail);
+
+// The same choice between two given back ends.
+OpenedRenderer OpenRenderer(std::unique_ptr<Renderer> preferred, std::unique_ptr<Renderer> fallback, Window* window,
+                            bool fullScreen, int colourDepth, MessageBoxes& boxes,
+                            const std::string& supportEmail = kSupportEmail);

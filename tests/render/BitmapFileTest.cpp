@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "render/PlainRenderer.h"
+#include "render/RenderFixture.h"
+#include "render/SurfaceRenderer.h"
+
+namespace {
+
+// Colours every depth can hold exactly (the 16-bit files keep 5 bits a channel), plus the key.
+TestImage Pattern(int w, int h, int colours) {
+    const RGB palette[] = {{0, 0, 0}, kKeyColour, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 255}};
+    TestImage image(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) image.At(x, y) = palette[(x + 2 * y) % colours];
+    return image;
+}
+
+struct DepthCase {
+    int bitCount;
+    bool topDown;
+};
+
+class BitmapDepths : public RenderFixture, public ::testing::WithParamInterface<DepthCase> {};
+
+TEST_P(BitmapDepths, ReadsEveryPixel) {
+    const DepthCase& c = GetParam();
+    TestImage image = Pattern(5, 3, c.bitCount == 1 ? 2 : 6);  // odd width: rows are padded
+    PlainRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
+    std::string error;
+    auto picture = renderer.LoadPicture(WriteBitmap("p.bmp", image, c.bitCount, c.topDown), &error);
+    ASSERT_TRUE(picture) << error;
+    EXPECT_EQ(picture->Width(), 5);
+    EXPECT_EQ(picture->Height(), 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(renderer.PicturePixel(*picture, x, y), image.At(x, y)) << x << "," << y;
+}
+
+TEST_P(BitmapDepths, KeyColourOfTheFileIsTransparent) {
+    const DepthCase& c = GetParam();
+    TestImage image(3, 1, RGB{255, 0, 0});
+    image.At(1, 0) = kKeyColour;
+    SurfaceRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
+    auto floor = Load(renderer, TestImage(3, 1, RGB{0, 0, 255}));
+    renderer.DrawPictureRect(*floor, {0, 0, 3, 1}, 0, 0);
+    std::string error;
+    auto picture = renderer.LoadPicture(WriteBitmap("k.bmp", image, c.bitCount, c.topDown), &error);
+    ASSERT_TRUE(picture) << error;
+    renderer.DrawPictureRect(*picture, {0, 0, 3, 1}, 0, 0);
+    EXPECT_EQ(renderer.BackPixel(0, 0), (RGB{255, 0, 0}));
+    EXPECT_EQ(renderer.BackPixel(1, 0), (RGB{0, 0, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, BitmapDepths, ::testing::Values(
+    DepthCase{1, false}, DepthCase{4, false}, DepthCase{8, false}, DepthCase{16, false}, DepthCase{24, false},
+    DepthCase{32, false}, DepthCase{8, true}, DepthCase{24, true}, DepthCase{32, true}),
+    [](const auto& info) { return std::to_string(info.param.bitCount) + (info.param.topDown ? "_top_down" : "_bottom_up"); });
+
+struct BadFileCase {
+    const char* name;
+    std::string bytes;  // empty name of bytes: no file at all
+    bool exists;
+    const char* reason;
+};
+void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+
+
+std::string Valid() { return EncodeBitmap(TestImage(4, 4, RGB{1, 2, 3}), 24); }
+std::string WithField(std::string bytes, size_t at, std::uint32_t value, int size) {
+    std::string field;
+    PutLE(field, value, size);
+    return bytes.replace(at, size, field);
+}
+
+class BitmapBadFiles : public RenderFixture, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BitmapBadFiles, GiveNoPictureAndAReason) {
+    const BadFileCase& c = GetParam();
+    if (c.exists) app.WriteRaw("bad.bmp", c.bytes);
+    SurfaceRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
+    std::string error;
+    EXPECT_EQ(renderer.LoadPicture(Path("bad.bmp"), &error), nullptr) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    EXPECT_NE(error.find("bad.bmp"), std::string::npos) << c.name << ": " << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BitmapBadFiles, ::testing::Values(
+    BadFileCase{"missing", "", false, "not found"},
+    BadFileCase{"empty", "", true, "not a Windows bitmap"},
+    BadFileCase{"text", "title\r\nnothing\r\n", true, "not a Windows bitmap"},
+    BadFileCase{"file header only", Valid().substr(0, 16), true, "cut short"},
+    BadFileCase{"info header cut", Valid().substr(0, 30), true, "cut short"},
+    BadFileCase{"pixels cut", Valid().substr(0, Valid().size() - 5), true, "cut short"},
+    BadFileCase{"pixel offset past the end", WithField(Valid(), 10, 5000, 4), true, "cut short"},
+    BadFileCase{"seven bits a pixel", WithField(Valid(), 28, 7, 2), true, "bits per pixel"},
+    BadFileCase{"no width", WithField(Valid(), 18, 0, 4), true, "size"},
+    BadFileCase{"absurd height", WithField(Valid(), 22, 0x7FFFFFFF, 4), true, "size"}),
+    [](const auto& info) { std::string n = info.param.name; for (char& ch : n) if (ch == ' ') ch = '_'; return n; });
+
+TEST_F(RenderFixture, SixteenBitFileKeyStaysTheKeyOnSixteenBitScreens) {
+    TestImage image(2, 1, RGB{0, 255, 0});
+    image.At(1, 0) = kKeyColour;
+    SurfaceRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 16));
+    auto floor = Load(renderer, TestImage(2, 1, RGB{0, 0, 255}));
+    renderer.DrawPictureRect(*floor, {0, 0, 2, 1}, 0, 0);
+    auto picture = Load(renderer, image, 16);
+    renderer.DrawPictureRect(*picture, {0, 0, 2, 1}, 0, 0);
+    EXPECT_EQ(renderer.BackPixelValue(0, 0), 0x07E0u);
+    EXPECT_EQ(renderer.BackPixelValue(1, 0), 0x001Fu);
+}
+
+// Eight bits a pixel, run-length encoded: the rows are runs of palette indices.
+TEST_F(RenderFixture, RunLengthEncodedEightBitFile) {
+    const std::string runs = std::string("\x04\x00\x00\x00", 4) +                      // bottom row: 4 x red, end of line
+                             std::string("\x02\x01\x02\x00\x00\x00\x00\x01", 8);  // top row: 2 x key, 2 x red, end
+    const std::string palette = std::string("\x00\x00\xFF\x00\xC8\xC8\xC8\x00", 8);
+    std::string file = "BM";
+    PutLE(file, std::uint32_t(14 + 40 + palette.size() + runs.size()), 4);
+    PutLE(file, 0, 4);
+    PutLE(file, std::uint32_t(14 + 40 + palette.size()), 4);
+    for (std::uint32_t field : {40u, 4u, 2u}) PutLE(file, field, 4);  // header size, width, height
+    PutLE(file, 1, 2);
+    PutLE(file, 8, 2);
+    for (std::uint32_t field : {1u, std::uint32_t(runs.size()), 0u, 0u, 2u, 0u}) PutLE(file, field, 4);  // RLE8 ... 2 colours
+    app.WriteRaw("rle.bmp", file + palette + runs);
+
+    PlainRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
+    std::string error;
+    auto picture = renderer.LoadPicture(Path("rle.bmp"), &error);
+    ASSERT_TRUE(picture) << error;
+    const RGB red{255, 0, 0};
+    const RGB expected[2][4] = {{kKeyColour, kKeyColour, red, red}, {red, red, red, red}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) EXPECT_EQ(renderer.PicturePixel(*picture, x, y), expected[y][x]) << x << "," << y;
+}
+
+}  // namespace
