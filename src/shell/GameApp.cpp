@@ -10,6 +10,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/Window.h"
 #include "platform/audio/AudioOutput.h"
+#include "render/OpenRenderer.h"
 #include "render/Renderer.h"
 #include "shell/Registries.h"
 #include "shell/StringProcedures.h"
@@ -42,6 +43,11 @@ void GameApp::OpenDisplay() {
         if (!m_window) m_diag.Note("No display: the game runs without a window.");
     }
     m_loop->SetWindow(m_window.get());
+    OpenedRenderer opened = OpenRenderer(m_window.get(), m_runtime.fullScreen, m_runtime.settings.colourDepth, *m_boxes);
+    m_renderer = std::move(opened.renderer);
+    m_runtime.renderer = m_renderer.get();
+    m_runtime.directXOn = opened.directXOn;
+    m_runtime.fullScreen = opened.fullScreen;
     m_audio = AudioOutput::Create(!m_cl.headless, *m_timers);
     m_runtime.audio = m_audio.get();
 }
@@ -70,6 +76,7 @@ bool GameApp::InitSequence() {
     m_runtime.animatedObjects.clear();
 
     OpenDisplay();
+    if (!m_renderer) return false;  // "Could not initialize graphics" has been shown
 
     ProgressTick tick = [this] { m_progress.RegisterTick(); };
     Registries& reg = *m_runtime.registries;
