@@ -28,7 +28,8 @@ protected:
         Child("door", "button").Write(app);
         Child("hatch", "button").Write(app);
         Child("wrench", "tool").Write(app);
-        ObjectContent room = Child("room", "hall");
+        // A plain container: screens pass every message naming a tool up before the generic table.
+        ObjectContent room = Child("room", "bodyview");
         room.children = {"<PreviousDirectory>\\door\\header.txt", "<PreviousDirectory>\\hatch\\header.txt",
                          "<PreviousDirectory>\\wrench\\header.txt"};
         app.runtime.registries = std::make_unique<Registries>(app.runtime);
