@@ -16,6 +16,11 @@
 #include "shell/StringProcedures.h"
 
 GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) : m_cl(commandLine) {
+    // The content check needs neither a window nor a sound card, and must not wait on a clock.
+    if (m_cl.verify) {
+        m_cl.headless = true;
+        m_cl.virtualTime = true;
+    }
     m_fs = std::make_unique<FileSystem>(appFolder);
     m_boxes = std::make_unique<MessageBoxes>(!m_cl.headless);
     m_files = std::make_unique<ContentFiles>(*m_fs, *m_boxes, m_diag);
@@ -58,9 +63,10 @@ bool GameApp::InitSequence() {
     m_progress.TurnOnProgressBar();
     m_progress.RegisterTick();
 
-    auto guard = files.OpenContentFile(files.AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
-    if (guard) guard->WriteLine("On");
-    guard.reset();
+    if (!m_cl.verify) {
+        auto guard = files.OpenContentFile(files.AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
+        if (guard) guard->WriteLine("On");
+    }
 
     m_runtime.directXOn = true;
     m_runtime.releasing = false;
@@ -70,7 +76,7 @@ bool GameApp::InitSequence() {
     m_runtime.notEasy = !easy;
 
     m_runtime.eventLog = std::make_unique<TestingObject>(files);
-    m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
+    if (!m_cl.verify) m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
 
     m_runtime.registries = std::make_unique<Registries>(m_runtime);
     m_runtime.animatedObjects.clear();
@@ -125,7 +131,28 @@ void GameApp::StartTestTools() {
     }
 }
 
+int GameApp::Verify() {
+    bool started = InitSequence();
+    if (started) {
+        ScreenKeeper& keeper = *m_logic->Keeper();
+        for (const auto& entry : keeper.Registry()) {
+            GameObjectPtr screen = keeper.GetScreen(entry.m_strScreenName);
+            if (!screen) continue;
+            screen->Verify();
+            keeper.FreeToReleaseScreen(screen);
+        }
+        for (const auto& entry : m_runtime.registries->globalObjects) entry.item->Verify();
+    }
+    size_t problems = m_diag.Count() + m_boxes->Shown().size();
+    Shutdown();
+    Finish();
+    if (!started) return 1;
+    if (problems) std::fprintf(stderr, "buildaroo: %zu problem(s) found in the content\n", problems);
+    return problems ? 1 : 0;
+}
+
 int GameApp::Run() {
+    if (m_cl.verify) return Verify();
     if (!InitSequence()) {
         std::fprintf(stderr, "buildaroo: the game could not start; see the messages above\n");
         Shutdown();
@@ -152,11 +179,13 @@ void GameApp::Shutdown() {
         if (!m_renderer->SaveScreenshot(m_cl.screenshotFile))
             std::fprintf(stderr, "buildaroo: could not write the screenshot %s\n", m_cl.screenshotFile.c_str());
     }
-    auto guard = m_files->OpenContentFile(m_files->AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
-    if (guard) guard->WriteLine("Off");
-    guard.reset();
+    if (!m_cl.verify) {
+        auto guard = m_files->OpenContentFile(m_files->AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
+        if (guard) guard->WriteLine("Off");
+    }
     if (m_logic) {
-        m_logic->TurnOff();
+        // The content check leaves the player's progress and help flags alone.
+        if (!m_cl.verify) m_logic->TurnOff();
         m_logic->Release();
     }
     m_runtime.globalCanvas.reset();

@@ -22,6 +22,9 @@ public:
 
     // Runs the game until an orderly end; returns the process exit code.
     int Run();
+    // The content check: every object of every screen verified, every problem reported with its
+    // file and line. Exit code 1 when there is any.
+    int Verify();
 
     Runtime& GetRuntime() { return m_runtime; }
 
