@@ -28,10 +28,10 @@ protected:
         Child("door", "button").Write(app);
         Child("hatch", "button").Write(app);
         Child("wrench", "tool").Write(app);
-        ObjectContent room = Child("room", "hall");
+        ObjectContent room = Child("room", "button");  // screens handle tool words themselves
         room.children = {"<PreviousDirectory>\\door\\header.txt", "<PreviousDirectory>\\hatch\\header.txt",
                          "<PreviousDirectory>\\wrench\\header.txt"};
-        app.runtime.registries = std::make_unique<Registries>(app.runtime);
+        app.runtime.registries = std::make_unique<Registries>();
         screen = room.Create(app, &top);
         screen->TurnOn();
     }

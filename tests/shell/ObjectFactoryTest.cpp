@@ -125,7 +125,7 @@ TEST(WrapperTypes, SubgamePassesOutcomesUpUnchangedAndScoresToMenus) {
 
 TEST(WrapperTypes, ReleaseOfAWrapperIsNeverFinal) {
     TempAppFolder app;
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
+    app.runtime.registries = std::make_unique<Registries>();
     auto tool = SimpleObject("wrench", 10, 10).Create(app);
     app.runtime.registries->globalObjects.Add("wrench", tool);
     tool->Release(true);
