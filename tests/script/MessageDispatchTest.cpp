@@ -169,6 +169,11 @@ TEST_F(Messages, VerificationAnswersWithoutChangingAnything) {
     EXPECT_FALSE(Send("runscript_nosuch", true));
     EXPECT_TRUE(Send("useraction_x", true));
     EXPECT_FALSE(Send("useraction", true));
+    // Some verbs act as in normal mode even while verifying.
+    Send("incrementstate", true);
+    EXPECT_EQ(screen->CurrentState(), "better1");
+    EXPECT_TRUE(Send("removeobj_door", true));
+    EXPECT_FALSE(screen->Children().Contains("door"));
 }
 
 TEST_F(Messages, GetCoordsFillAndTint) {
