@@ -157,9 +157,10 @@ void GenericObject::HandleMessage(const std::string& message, GameObject* /*chil
             up();
         }
     } else if (Is(verb, "incrementstate")) {
-        self.Interpret("change <incrementstate>", verifyMode, isValid);
+        // Carried out even while verifying, like the rows after it.
+        self.Interpret("change <incrementstate>", false, isValid);
     } else if (Is(verb, "rundoctorstate")) {
-        self.Interpret("mtp toobj_doctor_runstate_<currentstate><objectname>", verifyMode, isValid);
+        self.Interpret("mtp toobj_doctor_runstate_<currentstate><objectname>", false, isValid);
     } else if (Is(verb, "getcoords")) {
         m_runtime.inventionRect = InventionRect{m_xpos, m_ypos, m_width, m_height};
     } else if (Has(verb, "changebitmapcolor")) {

@@ -78,26 +78,25 @@ bool GameApp::InitSequence() {
     m_runtime.eventLog = std::make_unique<TestingObject>(files);
     if (!m_cl.verify) m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
 
-    m_runtime.registries = std::make_unique<Registries>(m_runtime);
+    m_runtime.registries = std::make_unique<Registries>();
     m_runtime.animatedObjects.clear();
 
     OpenDisplay();
     if (!m_renderer) return false;  // "Could not initialize graphics" has been shown
 
     ProgressTick tick = [this] { m_progress.RegisterTick(); };
-    Registries& reg = *m_runtime.registries;
-    reg.LoadGlobalSoundStates(tick);
+    LoadGlobalSoundStates(m_runtime, tick);
     tick();
     m_logic = std::make_unique<GameLogicLayer>(m_runtime);
     m_runtime.logicLayer = m_logic.get();
-    reg.LoadGlobalScriptStates();
+    LoadGlobalScriptStates(m_runtime);
     tick();
-    reg.LoadGlobalPictures();
+    LoadGlobalPictures(m_runtime);
     tick();
-    reg.LoadGlobalObjects(m_logic.get(), tick);
-    m_runtime.globalCanvas = reg.FindGlobalObject("GlobalCanvas");
+    LoadGlobalObjects(m_runtime, tick);
+    m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
     tick();
-    reg.LoadGlobalHotspotObjects(m_logic.get(), tick);
+    LoadGlobalHotspotObjects(m_runtime, tick);
     m_progress.TurnOffProgressBar();
 
     if (!files.ContentFileExists(files.FullName("\\Info\\screens.txt"))) {
@@ -108,7 +107,7 @@ bool GameApp::InitSequence() {
     if (m_window) m_logic->SetPointerControl([this](bool show) { m_window->ShowSystemPointer(show); });
     m_logic->Initialize();
     m_logic->TurnOn();
-    return m_logic->CurrentScreen() != nullptr;
+    return m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
 }
 
 void GameApp::StartTestTools() {
@@ -160,6 +159,14 @@ int GameApp::Run() {
         return 1;
     }
     StartTestTools();
+    // Content that cannot be played on (a horizontal "stable+0") has shown its message; end in order.
+    m_timers->SetTimer(GameLogicLayer::kDrawInterval, [this] {
+        if (!m_runtime.fatalError.empty() && !m_shutDown) {
+            std::fprintf(stderr, "buildaroo: %s\n", m_runtime.fatalError.c_str());
+            m_exitCode = 1;
+            Shutdown();
+        }
+    });
     if (m_cl.maxMilliseconds) {
         m_timers->SetTimer(static_cast<int>(*m_cl.maxMilliseconds), [this] {
             if (m_logic) m_logic->Send("exitgame");
@@ -189,10 +196,7 @@ void GameApp::Shutdown() {
         m_logic->Release();
     }
     m_runtime.globalCanvas.reset();
-    m_runtime.releasing = true;
-    if (m_runtime.registries) m_runtime.registries->ReleaseGlobalObjects();
-    m_runtime.releasing = false;
-    m_runtime.registries.reset();
+    ReleaseGlobalRegistries(m_runtime);
     m_runtime.animatedObjects.clear();
     m_runtime.logicLayer = nullptr;
     m_runtime.eventLog.reset();

@@ -11,6 +11,11 @@
 
 namespace {
 
+Registries& Ensure(Runtime& runtime) {
+    if (!runtime.registries) runtime.registries = std::make_unique<Registries>();
+    return *runtime.registries;
+}
+
 // A path of a list file: tokens resolved against the directory of the path itself.
 std::string ResolveListPath(const Runtime& runtime, const std::string& path) {
     return ResolveDirectoryTokens(DirectoryOf(path, runtime.AppFolder()), path);
@@ -27,42 +32,66 @@ void AddOrReport(Runtime& runtime, KeyedCollection<T>& registry, const std::stri
         runtime.diag->Warn(in.FileName(), line, "a second \"" + key + "\" is left out");
 }
 
+void LoadObjectList(Runtime& runtime, const char* listName, const ProgressTick& tick, SurfaceHandle surface) {
+    Registries& registries = Ensure(runtime);
+    auto in = OpenList(runtime, listName);
+    if (!in) return;
+    while (!in->AtEndOfStream()) {
+        std::string line = in->ReadLine();
+        int lineNumber = in->LineNumber();
+        if (TrimRight(line).empty()) {
+            in->Warn("a blank line names no object");
+            continue;
+        }
+        auto obj = CreateGameObject(runtime, runtime.files->FullName(line), runtime.logicLayer, surface);
+        if (obj) AddOrReport(runtime, registries.globalObjects, obj->ObjectName(), obj, *in, lineNumber);
+        if (tick) tick();
+    }
+}
+
 }  // namespace
 
-GameObjectPtr Registries::FindGlobalObject(const std::string& name) const {
-    for (const auto& entry : globalObjects)
+GameObjectPtr FindGlobalObject(const Runtime& runtime, const std::string& name) {
+    if (!runtime.registries) return nullptr;
+    for (const auto& entry : runtime.registries->globalObjects)
         if (EqualsNoCase(entry.item->ObjectName(), name)) return entry.item;
     return nullptr;
 }
 
-bool Registries::GlobalObjectExists(const std::string& name) const {
-    return !m_runtime.releasing && FindGlobalObject(name) != nullptr;
+bool GlobalObjectExists(const Runtime& runtime, const std::string& name) {
+    if (runtime.releasing || !runtime.registries) return false;
+    return FindGlobalObject(runtime, name) != nullptr;
 }
 
-std::shared_ptr<SoundState> Registries::FindGlobalSoundState(const std::string& name) const {
-    auto* found = soundStates.Find(name);
+std::shared_ptr<SoundState> FindGlobalSoundState(const Runtime& runtime, const std::string& name) {
+    if (!runtime.registries) return nullptr;
+    auto* found = runtime.registries->soundStates.Find(name);
     return found ? *found : nullptr;
 }
 
-std::shared_ptr<ScriptState> Registries::FindGlobalScriptState(const std::string& name) const {
-    auto* found = scriptStates.Find(name);
+std::shared_ptr<ScriptState> FindGlobalScriptState(const Runtime& runtime, const std::string& name) {
+    if (!runtime.registries) return nullptr;
+    auto* found = runtime.registries->scriptStates.Find(name);
     return found ? *found : nullptr;
 }
 
-std::shared_ptr<PictureReference> Registries::FindGlobalPicture(const std::string& name) const {
-    auto* found = pictures.Find(name);
+std::shared_ptr<PictureReference> FindGlobalPicture(const Runtime& runtime, const std::string& name) {
+    if (!runtime.registries) return nullptr;
+    auto* found = runtime.registries->pictures.Find(name);
     return found ? *found : nullptr;
 }
 
-std::vector<std::string> Registries::ListToolNames() const {
+std::vector<std::string> ListToolNames(const Runtime& runtime) {
     std::vector<std::string> names;
-    for (const auto& entry : globalObjects)
+    if (!runtime.registries) return names;
+    for (const auto& entry : runtime.registries->globalObjects)
         if (EqualsNoCase(entry.item->ObjectType(), "tool")) names.push_back(ToolFreeName(entry.item->ObjectName()));
     return names;
 }
 
-void Registries::LoadGlobalSoundStates(const ProgressTick& tick) {
-    auto in = OpenList(m_runtime, "globalsoundstates.txt");
+void LoadGlobalSoundStates(Runtime& runtime, const ProgressTick& tick) {
+    Registries& registries = Ensure(runtime);
+    auto in = OpenList(runtime, "globalsoundstates.txt");
     if (!in) return;
     while (!in->AtEndOfStream()) {
         std::string name = in->ReadLine();
@@ -70,21 +99,21 @@ void Registries::LoadGlobalSoundStates(const ProgressTick& tick) {
         std::string path = in->ReadLine();
         std::string loopWord = in->ReadLine();
         in->ReadLine();  // nothing reads line 4
-        auto sound = std::make_shared<SoundState>(m_runtime);
+        auto sound = std::make_shared<SoundState>(runtime);
         sound->SetName(name);
-        std::string full = m_runtime.files->FullName(ResolveListPath(m_runtime, path));
+        std::string full = runtime.files->FullName(ResolveListPath(runtime, path));
         sound->SetSound(full);
         sound->Initialize(full, true);
         sound->SetLoopState(loopWord);
-        AddOrReport(m_runtime, soundStates, name, sound, *in, line);
+        AddOrReport(runtime, registries.soundStates, name, sound, *in, line);
         if (tick) tick();
     }
 }
 
-void Registries::LoadGlobalScriptStates() {
-    auto in = OpenList(m_runtime, "globalscriptstates.txt");
+void LoadGlobalScriptStates(Runtime& runtime) {
+    Registries& registries = Ensure(runtime);
+    auto in = OpenList(runtime, "globalscriptstates.txt");
     if (!in) return;
-    Runtime& runtime = m_runtime;
     auto resolve = [&runtime](const std::string& word) {
         return runtime.files->FullName(ResolveListPath(runtime, word));
     };
@@ -94,26 +123,28 @@ void Registries::LoadGlobalScriptStates() {
         std::string path = in->ReadLine();
         in->ReadLine();  // nothing reads line 3
         auto script = std::make_shared<ScriptState>(name);
-        script->Parse(ReadScriptLines(*runtime.files, resolve(path), resolve), runtime.diag);
-        AddOrReport(runtime, scriptStates, name, script, *in, line);
+        std::string full = resolve(path);
+        script->Parse(ReadScriptLines(*runtime.files, full, resolve), runtime.diag);
+        AddOrReport(runtime, registries.scriptStates, name, script, *in, line);
     }
 }
 
-void Registries::LoadGlobalPictures(const ProgressTick& tick) {
-    auto in = OpenList(m_runtime, "globalpictures.txt");
+void LoadGlobalPictures(Runtime& runtime, const ProgressTick& tick) {
+    Registries& registries = Ensure(runtime);
+    auto in = OpenList(runtime, "globalpictures.txt");
     if (!in) return;
     while (!in->AtEndOfStream()) {
         auto ref = std::make_shared<PictureReference>();
         ref->m_strName = in->ReadLine();
         int line = in->LineNumber();
-        ref->m_strObjectPicture = ResolveListPath(m_runtime, in->ReadLine());
+        ref->m_strObjectPicture = ResolveListPath(runtime, in->ReadLine());
         in->ReadLine();  // nothing reads line 3
-        if (Renderer* renderer = m_runtime.renderer) {
-            std::string path = m_runtime.fs->Locate(m_runtime.files->FullName(ref->m_strObjectPicture)).string();
+        if (runtime.renderer) {
+            std::string path = runtime.fs->Locate(runtime.files->FullName(ref->m_strObjectPicture)).string();
             std::string error;
-            auto picture = renderer->LoadPicture(path, &error);
-            if (!picture && m_runtime.diag)
-                m_runtime.diag->Warn(in->FileName(), line + 1, "the picture " + path + " cannot be read: " + error);
+            auto picture = runtime.renderer->LoadPicture(path, &error);
+            if (!picture && runtime.diag)
+                runtime.diag->Warn(in->FileName(), line + 1, "the picture " + path + " cannot be read: " + error);
             if (Runtime::useDirect3D) {
                 ref->m_ptrPicture = picture;
                 if (picture) {
@@ -124,56 +155,24 @@ void Registries::LoadGlobalPictures(const ProgressTick& tick) {
                 ref->m_ptrPictureDD = picture;
             }
         }
-        AddOrReport(m_runtime, pictures, ref->m_strName, ref, *in, line);
+        AddOrReport(runtime, registries.pictures, ref->m_strName, ref, *in, line);
         if (Runtime::useDirect3D && tick) tick();
     }
 }
 
-void Registries::LoadObjectList(const char* listName, ObjectContainer* parent, const ProgressTick& tick,
-                                SurfaceHandle surface) {
-    auto in = OpenList(m_runtime, listName);
-    if (!in) return;
-    while (!in->AtEndOfStream()) {
-        std::string line = in->ReadLine();
-        int lineNumber = in->LineNumber();
-        if (TrimRight(line).empty()) {
-            in->Warn("a blank line names no object");
-            continue;
-        }
-        auto obj = CreateGameObject(m_runtime, m_runtime.files->FullName(line), parent, surface);
-        if (obj) AddOrReport(m_runtime, globalObjects, obj->ObjectName(), obj, *in, lineNumber);
-        if (tick) tick();
+void LoadGlobalObjects(Runtime& runtime, const ProgressTick& tick, SurfaceHandle surface) {
+    LoadObjectList(runtime, "globalgameobjects.txt", tick, surface);
+}
+
+void LoadGlobalHotspotObjects(Runtime& runtime, const ProgressTick& tick, SurfaceHandle surface) {
+    LoadObjectList(runtime, "globalHotspotobjects.txt", tick, surface);
+}
+
+void ReleaseGlobalRegistries(Runtime& runtime) {
+    if (runtime.registries) {
+        runtime.releasing = true;
+        for (const auto& obj : runtime.registries->globalObjects.Items()) obj->Release(true);
+        runtime.releasing = false;
     }
-}
-
-void Registries::LoadGlobalObjects(ObjectContainer* parent, const ProgressTick& tick, SurfaceHandle surface) {
-    LoadObjectList("globalgameobjects.txt", parent, tick, surface);
-}
-
-void Registries::LoadGlobalHotspotObjects(ObjectContainer* parent, const ProgressTick& tick, SurfaceHandle surface) {
-    LoadObjectList("globalHotspotobjects.txt", parent, tick, surface);
-}
-
-void Registries::ReleaseGlobalObjects() {
-    for (const auto& obj : globalObjects.Items()) obj->Release(true);
-}
-
-GameObjectPtr FindGlobalObject(const Runtime& runtime, const std::string& name) {
-    return runtime.registries ? runtime.registries->FindGlobalObject(name) : nullptr;
-}
-
-bool GlobalObjectExists(const Runtime& runtime, const std::string& name) {
-    return runtime.registries && runtime.registries->GlobalObjectExists(name);
-}
-
-std::shared_ptr<SoundState> FindGlobalSoundState(const Runtime& runtime, const std::string& name) {
-    return runtime.registries ? runtime.registries->FindGlobalSoundState(name) : nullptr;
-}
-
-std::shared_ptr<ScriptState> FindGlobalScriptState(const Runtime& runtime, const std::string& name) {
-    return runtime.registries ? runtime.registries->FindGlobalScriptState(name) : nullptr;
-}
-
-std::shared_ptr<PictureReference> FindGlobalPicture(const Runtime& runtime, const std::string& name) {
-    return runtime.registries ? runtime.registries->FindGlobalPicture(name) : nullptr;
+    runtime.registries.reset();
 }

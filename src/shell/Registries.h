@@ -25,49 +25,34 @@ struct PictureReference {
     int m_nHeight = 0;
 };
 
-// One step of the loading window's progress.
-using ProgressTick = std::function<void()>;
-
 class Registries {
 public:
-    explicit Registries(Runtime& runtime) : m_runtime(runtime) {}
-
     KeyedCollection<GameObjectPtr> globalObjects;
     KeyedCollection<std::shared_ptr<SoundState>> soundStates;
     KeyedCollection<std::shared_ptr<ScriptState>> scriptStates;
     KeyedCollection<std::shared_ptr<PictureReference>> pictures;
-
-    // The first global object whose ObjectName is name.
-    GameObjectPtr FindGlobalObject(const std::string& name) const;
-    // False while the program releases its objects at shutdown (runtime.releasing).
-    bool GlobalObjectExists(const std::string& name) const;
-    std::shared_ptr<SoundState> FindGlobalSoundState(const std::string& name) const;
-    std::shared_ptr<ScriptState> FindGlobalScriptState(const std::string& name) const;
-    std::shared_ptr<PictureReference> FindGlobalPicture(const std::string& name) const;
-    // The tool-free names of the global objects of type "tool", in registry order.
-    std::vector<std::string> ListToolNames() const;
-
-    // Each fills one registry from its list file. One tick per sound state record, per object
-    // (and, with the accelerated back end, per picture).
-    void LoadGlobalSoundStates(const ProgressTick& tick = {});
-    void LoadGlobalScriptStates();
-    void LoadGlobalPictures(const ProgressTick& tick = {});
-    // parent: the logic layer, the container of every global object.
-    void LoadGlobalObjects(ObjectContainer* parent, const ProgressTick& tick = {}, SurfaceHandle surface = 0);
-    void LoadGlobalHotspotObjects(ObjectContainer* parent, const ProgressTick& tick = {}, SurfaceHandle surface = 0);
-
-    // Shutdown, with runtime.releasing set: every global object is released for good.
-    void ReleaseGlobalObjects();
-
-private:
-    void LoadObjectList(const char* listName, ObjectContainer* parent, const ProgressTick& tick, SurfaceHandle surface);
-
-    Runtime& m_runtime;
 };
 
-// The same lookups on the runtime's registries, answering none (false) when there are none.
+// One step of the loading window's progress.
+using ProgressTick = std::function<void()>;
+
 GameObjectPtr FindGlobalObject(const Runtime& runtime, const std::string& name);
+// False while the program releases its objects at shutdown, or when there are no registries.
 bool GlobalObjectExists(const Runtime& runtime, const std::string& name);
 std::shared_ptr<SoundState> FindGlobalSoundState(const Runtime& runtime, const std::string& name);
 std::shared_ptr<ScriptState> FindGlobalScriptState(const Runtime& runtime, const std::string& name);
 std::shared_ptr<PictureReference> FindGlobalPicture(const Runtime& runtime, const std::string& name);
+// The tool-free names of the global objects of type "tool", in registry order.
+std::vector<std::string> ListToolNames(const Runtime& runtime);
+
+// Each fills one registry (creating the registries when there are none yet).
+void LoadGlobalSoundStates(Runtime& runtime, const ProgressTick& tick = {});
+void LoadGlobalScriptStates(Runtime& runtime);
+void LoadGlobalPictures(Runtime& runtime, const ProgressTick& tick = {});
+// Global objects have the logic layer (runtime.logicLayer) as parent.
+void LoadGlobalObjects(Runtime& runtime, const ProgressTick& tick = {}, SurfaceHandle surface = 0);
+void LoadGlobalHotspotObjects(Runtime& runtime, const ProgressTick& tick = {}, SurfaceHandle surface = 0);
+
+// Shutdown: with the releasing flag set, every global object is released for good; then the
+// registries are dropped.
+void ReleaseGlobalRegistries(Runtime& runtime);

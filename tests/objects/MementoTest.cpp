@@ -22,7 +22,7 @@ protected:
         ObjectContent room = WithStates("room");
         room.children = {"<PreviousDirectory>\\lamp\\header.txt xpos_120 ypos_40",
                          "<PreviousDirectory>\\desk\\header.txt"};
-        app.runtime.registries = std::make_unique<Registries>(app.runtime);
+        app.runtime.registries = std::make_unique<Registries>();
         screen = room.Create(app);
     }
     TempAppFolder app;

@@ -108,7 +108,7 @@ TEST(ObjectLoad, ChildrenFileLinesOverrideTheChildsOwnPreferences) {
 
 TEST(ObjectLoad, GlobalObjectLinesShareTheRegistryObjectAndSkipMissingOnes) {
     TempAppFolder app;
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
+    app.runtime.registries = std::make_unique<Registries>();
     auto doctor = SimpleObject("doctor", 10, 10).Create(app);
     app.runtime.registries->globalObjects.Add("doctor", doctor);
     ObjectContent room = SimpleObject("room", 800, 600);

@@ -16,7 +16,7 @@ protected:
         app.WriteRaw("Info/sfx/pop.wma", "x");
         app.WriteRaw("Info/sfx/ding.wma", "x");
         app.WriteRaw("Info/T/bell/bell.wma", "x");
-        app.runtime.registries = std::make_unique<Registries>(app.runtime);
+        app.runtime.registries = std::make_unique<Registries>();
         auto music = std::make_shared<SoundState>(app.runtime);
         music->SetName("music");
         music->Initialize(app.App() + "\\Info\\sfx\\ding.wav", true);

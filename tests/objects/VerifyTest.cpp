@@ -9,7 +9,7 @@ namespace {
 
 TEST(Verify, ReportsStatesThatCannotBeCarriedOutAndThePatientAndDoctorRules) {
     TempAppFolder app;
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
+    app.runtime.registries = std::make_unique<Registries>();
     ObjectContent tool = SimpleObject("wrenchtool", 10, 10);
     tool.type = "tool";
     app.runtime.registries->globalObjects.Add("wrenchtool", tool.Create(app));

@@ -32,7 +32,7 @@ protected:
         ObjectContent room = Child("room", "bodyview");
         room.children = {"<PreviousDirectory>\\door\\header.txt", "<PreviousDirectory>\\hatch\\header.txt",
                          "<PreviousDirectory>\\wrench\\header.txt"};
-        app.runtime.registries = std::make_unique<Registries>(app.runtime);
+        app.runtime.registries = std::make_unique<Registries>();
         screen = room.Create(app, &top);
         screen->TurnOn();
     }
@@ -170,6 +170,11 @@ TEST_F(Messages, VerificationAnswersWithoutChangingAnything) {
     EXPECT_FALSE(Send("runscript_nosuch", true));
     EXPECT_TRUE(Send("useraction_x", true));
     EXPECT_FALSE(Send("useraction", true));
+    // Some verbs act as in normal mode even while verifying.
+    Send("incrementstate", true);
+    EXPECT_EQ(screen->CurrentState(), "better1");
+    EXPECT_TRUE(Send("removeobj_door", true));
+    EXPECT_FALSE(screen->Children().Contains("door"));
 }
 
 TEST_F(Messages, GetCoordsFillAndTint) {

@@ -125,7 +125,7 @@ TEST(WrapperTypes, SubgamePassesOutcomesUpUnchangedAndScoresToMenus) {
 
 TEST(WrapperTypes, ReleaseOfAWrapperIsNeverFinal) {
     TempAppFolder app;
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
+    app.runtime.registries = std::make_unique<Registries>();
     auto tool = SimpleObject("wrench", 10, 10).Create(app);
     app.runtime.registries->globalObjects.Add("wrench", tool);
     tool->Release(true);
@@ -133,6 +133,34 @@ TEST(WrapperTypes, ReleaseOfAWrapperIsNeverFinal) {
     app.runtime.releasing = true;
     tool->Release(true);
     EXPECT_EQ(tool->CurrentState(), "");
+}
+
+// An object type that overrides one operation: the inner object's own requests reach it.
+class CountingObject : public ForwardingObject {
+public:
+    using ForwardingObject::ForwardingObject;
+    std::string ProcessState(const std::string& state) override {
+        requested.push_back(state);
+        return ForwardingObject::ProcessState(state);
+    }
+    std::vector<std::string> requested;
+};
+
+TEST(WrapperTypes, SelfDirectedOperationsGoThroughTheDerivedObject) {
+    TempAppFolder app;
+    ObjectContent c = SimpleObject("x", 10, 10);
+    c.states = Join({StateLines("default", "nothing", "still", "nothing"), StateLines("open", "nothing", "still", "nothing")});
+    c.preferences = "state_open";
+    c.Write(app);
+    auto obj = std::make_shared<CountingObject>(app.runtime);
+    int w = 0, h = 0;
+    obj->LoadObject("button", "x", app.App() + "\\Info\\T\\x\\data.txt", 0, nullptr, w, h, "nothing", obj.get(),
+                    "state_open", 0);
+    obj->SendMessage("changestate_default");  // a message handled by the inner object
+    bool ignored = false;
+    obj->Interpret("change open", false, ignored);  // a statement
+    EXPECT_EQ(obj->requested, (std::vector<std::string>{"open", "default", "open"}));
+    EXPECT_EQ(w, 10);
 }
 
 }  // namespace

@@ -16,15 +16,15 @@ TEST(Registries, LookupsIgnoreCaseAndMissBySayingNothing) {
     tool.Write(app);
     app.Write("Info/globalgameobjects.txt", {"\\Info\\T\\HandCursor\\header.txt", "\\Info\\T\\wrenchtool\\header.txt"});
     RecordingLogicLayer top;
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
+    app.runtime.logicLayer = &top;
     int ticks = 0;
-    app.runtime.registries->LoadGlobalObjects(&top, [&] { ++ticks; });
+    LoadGlobalObjects(app.runtime, [&] { ++ticks; });
     EXPECT_EQ(ticks, 2);
     auto cursor = FindGlobalObject(app.runtime, "handcursor");
     ASSERT_TRUE(cursor);
     EXPECT_EQ(cursor->Parent(), &top);
     EXPECT_TRUE(GlobalObjectExists(app.runtime, "HANDCURSOR"));
-    EXPECT_EQ(app.runtime.registries->ListToolNames(), (std::vector<std::string>{"wrench"}));
+    EXPECT_EQ(ListToolNames(app.runtime), (std::vector<std::string>{"wrench"}));
     app.runtime.releasing = true;
     EXPECT_FALSE(GlobalObjectExists(app.runtime, "handcursor"));
     EXPECT_TRUE(app.diag.Problems().empty());
@@ -34,8 +34,7 @@ TEST(Registries, ADuplicateNameIsRefusedAndReported) {
     TempAppFolder app;
     SimpleObject("a", 10, 10).Write(app);
     app.Write("Info/globalHotspotobjects.txt", {"\\Info\\T\\a\\header.txt", "\\Info\\T\\A\\header.txt"});
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
-    app.runtime.registries->LoadGlobalHotspotObjects(nullptr);
+    LoadGlobalHotspotObjects(app.runtime);
     EXPECT_EQ(app.runtime.registries->globalObjects.Size(), 1u);
     ASSERT_EQ(app.diag.Problems().size(), 1u);
     EXPECT_EQ(app.diag.Problems()[0].line, 2);
@@ -46,9 +45,8 @@ TEST(Registries, SoundStatesLoopOnlyOnTheExactWord) {
     app.WriteRaw("Info/GlobalReferences/sounds/click.wma", "x");
     app.Write("Info/globalsoundstates.txt", {"click", "<GlobalDirectory>\\sounds\\click.wav", "LOOP", "-", "pop",
                                              "\\Info\\sfx\\pop.wav", "loop ", "-"});
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
     int ticks = 0;
-    app.runtime.registries->LoadGlobalSoundStates([&] { ++ticks; });
+    LoadGlobalSoundStates(app.runtime, [&] { ++ticks; });
     EXPECT_EQ(ticks, 2);
     auto click = FindGlobalSoundState(app.runtime, "CLICK");
     ASSERT_TRUE(click);
@@ -66,8 +64,7 @@ TEST(Registries, GlobalScriptsTakeSubscriptLinesOneLevelDeep) {
     app.Write("Info/GlobalReferences/scripts/main.txt", {"begin", "Subscript <GlobalDirectory>\\scripts\\common.txt", "end"});
     app.Write("Info/GlobalReferences/scripts/common.txt", {"change open", "subscript \\Info\\deeper.txt"});
     app.Write("Info/globalscriptstates.txt", {"main", "<GlobalDirectory>\\scripts\\main.txt", "-"});
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
-    app.runtime.registries->LoadGlobalScriptStates();
+    LoadGlobalScriptStates(app.runtime);
     auto script = FindGlobalScriptState(app.runtime, "MAIN");
     ASSERT_TRUE(script);
     std::vector<std::string> lines;
@@ -81,26 +78,25 @@ TEST(Registries, GlobalScriptsTakeSubscriptLinesOneLevelDeep) {
 TEST(Registries, PicturesAreRecordedEvenWithoutADisplay) {
     TempAppFolder app;
     app.Write("Info/globalpictures.txt", {"sky", "<GlobalDirectory>\\sky.bmp", "-"});
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
-    app.runtime.registries->LoadGlobalPictures();
+    LoadGlobalPictures(app.runtime);
     auto sky = FindGlobalPicture(app.runtime, "Sky");
     ASSERT_TRUE(sky);
     EXPECT_EQ(sky->m_strObjectPicture, "\\Info\\GlobalReferences\\sky.bmp");
     EXPECT_FALSE(sky->m_ptrPictureDD);
 }
 
-TEST(Registries, TheShutdownReleaseReleasesGlobalObjectsForGood) {
+TEST(Registries, ReleasingTheRegistriesReleasesGlobalObjectsForGood) {
     TempAppFolder app;
     SimpleObject("doctor", 10, 10).Write(app);
     app.Write("Info/globalgameobjects.txt", {"\\Info\\T\\doctor\\header.txt"});
-    app.runtime.registries = std::make_unique<Registries>(app.runtime);
-    app.runtime.registries->LoadGlobalObjects(nullptr);
+    LoadGlobalObjects(app.runtime);
     auto doctor = FindGlobalObject(app.runtime, "doctor");
     doctor->Release(false);
     EXPECT_EQ(doctor->CurrentState(), "default");
-    app.runtime.releasing = true;
-    app.runtime.registries->ReleaseGlobalObjects();
+    ReleaseGlobalRegistries(app.runtime);
     EXPECT_EQ(doctor->CurrentState(), "");
+    EXPECT_FALSE(app.runtime.registries);
+    EXPECT_FALSE(app.runtime.releasing);
 }
 
 }  // namespace

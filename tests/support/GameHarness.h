@@ -20,14 +20,14 @@ public:
 
     void Start() {
         Runtime& rt = app.runtime;
-        rt.registries = std::make_unique<Registries>(rt);
-        rt.registries->LoadGlobalSoundStates();
+        rt.registries = std::make_unique<Registries>();
+        LoadGlobalSoundStates(rt);
         logic = std::make_unique<GameLogicLayer>(rt);
         rt.logicLayer = logic.get();
-        rt.registries->LoadGlobalScriptStates();
-        rt.registries->LoadGlobalPictures();
-        rt.registries->LoadGlobalObjects(logic.get());
-        rt.registries->LoadGlobalHotspotObjects(logic.get());
+        LoadGlobalScriptStates(rt);
+        LoadGlobalPictures(rt);
+        LoadGlobalObjects(rt);
+        LoadGlobalHotspotObjects(rt);
         logic->SetExitHandler([this] { exited = true; });
         logic->Initialize();
         logic->TurnOn();
@@ -37,10 +37,7 @@ public:
         if (!logic) return;
         logic->TurnOff();
         logic->Release();
-        app.runtime.releasing = true;
-        app.runtime.registries->ReleaseGlobalObjects();
-        app.runtime.releasing = false;
-        app.runtime.registries.reset();
+        ReleaseGlobalRegistries(app.runtime);
         app.runtime.logicLayer = nullptr;
         logic.reset();
     }
