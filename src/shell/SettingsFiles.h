@@ -5,6 +5,8 @@
 // default too.
 #include <string>
 
+#include "shell/TaskScriptVariants.h"  // the difficulty also chooses the task scripts
+
 class ContentFiles;
 struct Settings;
 

@@ -2,6 +2,7 @@
 
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
+#include "shell/Runtime.h"
 #include "shell/SettingsFiles.h"
 
 namespace {
@@ -73,3 +74,5 @@ void InstallTaskScripts(ContentFiles& files, const std::string& difficulty) {
         if (!files.CopyFile(from, to)) files.Diag().WarnOnce(to, 0, "could not be replaced by " + from);
     }
 }
+
+void InstallTaskScripts(Runtime& runtime, bool easy) { InstallTaskScripts(*runtime.files, easy ? "Easy" : "Normal"); }

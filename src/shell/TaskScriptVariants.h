@@ -5,8 +5,11 @@
 #include <string>
 
 class ContentFiles;
+struct Runtime;
 
 // Copies <base>safemode.txt (difficulty "Easy") or <base>normalmode.txt (any other difficulty)
 // to <base>.txt in the global scripts folder, for every task of the table. A missing variant is
 // reported and its script file is left as it was.
 void InstallTaskScripts(ContentFiles& files, const std::string& difficulty);
+// The same for the init sequence, which has already decided whether the difficulty is easy.
+void InstallTaskScripts(Runtime& runtime, bool easy);

@@ -62,3 +62,13 @@ TEST(InstallTaskScripts, WithNoVariantsAtAllReportsEachOfTheThirtyFiveTasksOnce)
     for (const auto& p : app.diag.Problems()) EXPECT_NE(p.file.find("normalmode.txt"), std::string::npos) << p.file;
     EXPECT_FALSE(app.Exists(std::string(kScripts) + "ShuttleHullBobblerpatientillnessstate.txt"));
 }
+
+TEST(InstallTaskScripts, TheInitSequenceFormTakesTheEasyFlag) {
+    for (bool easy : {true, false}) {
+        TempAppFolder app;
+        WriteVariants(app, kSampleBases[0]);
+        InstallTaskScripts(app.runtime, easy);
+        EXPECT_EQ(app.Read(std::string(kScripts) + kSampleBases[0] + ".txt"),
+                  std::string(easy ? "easy " : "normal ") + kSampleBases[0] + "\r\n");
+    }
+}
