@@ -45,6 +45,15 @@ std::unique_ptr<DialogWindow> DialogWindow::Open(const std::string& caption, int
         return nullptr;
     }
     SDL_HideWindow(w->m_window);
+    if (w->m_shaped) {
+        // The window's picture must come from the window system itself: an accelerated one
+        // would have the window made again for OpenGL, and the new window loses its shape.
+        const char* old = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        std::string saved = old ? old : "";
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_GetWindowSurface(w->m_window);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, old ? saved.c_str() : nullptr);
+    }
     w->m_picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!w->m_picture) {
         std::fprintf(stderr, "Could not make the picture of %s: %s\n", caption.c_str(), SDL_GetError());
@@ -179,9 +188,10 @@ void DialogWindow::Present() {
         if (SDL_SetWindowShape(m_window, m_picture, &mode) != 0) {
             // The window system has no shaped windows after all: the key colour shows.
             m_shaped = false;
-        } else if (m_placed) {
+        } else if (!m_hasShape) {
             // A shaped window waits off screen until it has its first shape.
-            SDL_SetWindowPosition(m_window, m_x, m_y);
+            m_hasShape = true;
+            if (m_placed) SDL_SetWindowPosition(m_window, m_x, m_y);
         }
     }
     SDL_Surface* screen = SDL_GetWindowSurface(m_window);

@@ -69,6 +69,7 @@ private:
     bool m_shaped = false;
     bool m_visible = false;
     bool m_placed = false;
+    bool m_hasShape = false;
     std::map<std::string, SDL_Surface*> m_images;  // nullptr: could not be read
 };
 
