@@ -26,7 +26,10 @@ LauncherView::LauncherView(Runtime& runtime, std::unique_ptr<RoleModelCharacter>
     if (!m_character) m_character = MakeStandInCharacter();
 }
 
-LauncherView::~LauncherView() { TurnOffRoleModel(); }
+LauncherView::~LauncherView() {
+    TurnOffRoleModel();
+    CloseSystemBeep();
+}
 
 bool LauncherView::Open() {
     const int roleW = std::max(1, m_character->Width()), roleH = std::max(1, m_character->Height());

@@ -88,3 +88,5 @@ std::optional<DialogEvent> WaitDialogEvent(int timeoutMs);
 void DesktopSize(int* width, int* height);
 // The system's attention sound.
 void SystemBeep();
+// Gives the beep's audio device back, so that the game's own audio output can have the sound card.
+void CloseSystemBeep();

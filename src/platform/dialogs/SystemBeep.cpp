@@ -9,13 +9,20 @@
 
 // Linux desktops have no common system beep a program can ask for, so the beep is a short
 // tone of our own; without an audio device the terminal bell stands in.
+namespace {
+SDL_AudioDeviceID device = 0;
+SDL_AudioSpec spec{};
+bool startedAudio = false;
+}  // namespace
+
 void SystemBeep() {
-    static SDL_AudioDeviceID device = 0;
-    static SDL_AudioSpec spec{};
     if (!device) {
-        if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            std::fputc('\a', stderr);
-            return;
+        if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+            if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+                std::fputc('\a', stderr);
+                return;
+            }
+            startedAudio = true;
         }
         SDL_AudioSpec want{};
         want.freq = 44100;
@@ -38,4 +45,11 @@ void SystemBeep() {
     }
     SDL_ClearQueuedAudio(device);
     SDL_QueueAudio(device, tone.data(), static_cast<Uint32>(tone.size() * sizeof(float)));
+}
+
+void CloseSystemBeep() {
+    if (device) SDL_CloseAudioDevice(device);
+    device = 0;
+    if (startedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    startedAudio = false;
 }
