@@ -86,22 +86,26 @@ void LauncherLogic::PointerMoved(LauncherWindow window, int x, int y) {
     if (window == LauncherWindow::RoleModel || !Visible(window)) return;
     const WindowLayout& layout = LayoutOf(window);
     PictureButtons& buttons = m_buttons[Slot(window)];
+    LinkLabel& underlined = m_underlined[Slot(window)];
+    const PictureButtons buttonsBefore = buttons;
+    const LinkLabel underlinedBefore = underlined;
     Hit hit = HitTest(layout, buttons, x, y);
     switch (hit.kind) {
     case Hit::Kind::Button:
         buttons.PointerOver(hit.button);
         break;
     case Hit::Kind::Link:
-        m_underlined[Slot(window)] = hit.link;
+        underlined = hit.link;
         break;
     case Hit::Kind::Background:
         buttons.PointerOver(-1);
-        m_underlined[Slot(window)] = LinkLabel::None;
+        underlined = LinkLabel::None;
         break;
     default:
-        return;
+        break;
     }
-    Changed();
+    // Most moves change nothing; only a change is drawn again.
+    if (!(buttons == buttonsBefore) || underlined != underlinedBefore) Changed();
 }
 
 void LauncherLogic::PointerPressed(LauncherWindow window, int x, int y) {

@@ -56,6 +56,7 @@ bool LauncherView::Open() {
 
 void LauncherView::StartRoleModel() {
     if (m_characterOff || m_roleModelTimer) return;
+    DrawRoleModel();  // the first frame, so the window never shows an empty picture
     m_roleModelTimer = m_rt.timers->SetTimer(100, [this] { DrawRoleModel(); });
 }
 
@@ -97,10 +98,8 @@ void LauncherView::Sync(const LauncherLogic& logic) {
         DialogWindow* win = m_windows[static_cast<size_t>(i)].get();
         if (!win) continue;
         bool visible = logic.Visible(w);
-        if (visible && redraw) {
-            if (w == LauncherWindow::RoleModel) DrawRoleModel();
-            else DrawDialog(w, logic);
-        }
+        // The role-model window keeps the frame its timer drew last.
+        if (visible && redraw && w != LauncherWindow::RoleModel) DrawDialog(w, logic);
         bool appearing = visible && !win->Shown();
         win->Show(visible);
         if (visible && (redraw || appearing)) win->Present();

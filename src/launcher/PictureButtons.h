@@ -18,6 +18,8 @@ public:
     // shows every button normal.
     void PointerOver(int index);
 
+    bool operator==(const PictureButtons&) const = default;
+
 private:
     void ShowAllNormal();
     std::vector<bool> m_visible;

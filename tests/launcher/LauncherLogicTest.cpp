@@ -410,6 +410,9 @@ TEST_F(LauncherTest, ThePointerHighlightsButtonsAndUnderlinesLinks) {
     logic.PointerMoved(kLauncher, options.x + 5, options.y + 5);
     EXPECT_FALSE(buttons.Visible(kOptionsButton));
     EXPECT_TRUE(buttons.Visible(kOptionsButton + 1));
+    unsigned lit = logic.Revision();
+    logic.PointerMoved(kLauncher, options.x + 30, options.y + 20);  // still over it: nothing to draw
+    EXPECT_EQ(logic.Revision(), lit);
     auto web = LinkPoint(kLauncher, LinkLabel::WebPage);
     logic.PointerMoved(kLauncher, web.x, web.y);
     EXPECT_EQ(logic.Underlined(kLauncher), LinkLabel::WebPage);
