@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "launcher/BorderLines.h"
+#include "platform/dialogs/BorderLines.h"
 #include "launcher/LauncherLayout.h"
 #include "platform/FileSystem.h"
 #include "platform/OpenAddress.h"

@@ -1,4 +1,4 @@
-#include "launcher/BorderLines.h"
+#include "platform/dialogs/BorderLines.h"
 
 std::vector<BorderLine> LoadBorders(int width, int height) {
     const int w = width, h = height;

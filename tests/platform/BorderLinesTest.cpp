@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "launcher/BorderLines.h"
+#include "platform/dialogs/BorderLines.h"
 #include "launcher/PixelImage.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-// The bevelled frame every launcher window, dialog and the loading window draws inside its edge:
+// The bevelled frame the launcher windows, the dialogs and the loading window draw inside their edge:
 // four pixels, light at the top and left, dark at the bottom and right, the innermost line a
 // shade softer.
 #include <cstdint>
