@@ -1,0 +1,16 @@
+#pragma once
+// The windows and controls of the launcher, named once for the logic, the layout and the view.
+
+enum class LauncherWindow { RoleModel, Launcher, AgeGroup, SafeMode, Options };
+inline constexpr int kLauncherWindowCount = 5;
+
+enum class LinkLabel { None, WebPage, Support };
+
+// The option buttons of the three dialogs, each in its frame.
+enum class OptionButton {
+    AgeEasy, AgeMedium, AgeHard,                    // age group: 3-4, 5-7, 8+ years
+    Safe, Normal,                                   // safe mode
+    DifficultyEasy, DifficultyMedium, DifficultyHard, // options: difficulty level
+    PhotoOff, PhotoOn,                              // options: the child's photo in the game
+    ResetYes, ResetNo,                              // options: start all over again
+};

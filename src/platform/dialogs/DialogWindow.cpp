@@ -1,0 +1,236 @@
+#include "platform/dialogs/DialogWindow.h"
+
+#include <SDL.h>
+#include <SDL_shape.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/Window.h"
+#include "platform/dialogs/DialogFonts.h"
+
+namespace {
+
+constexpr std::uint8_t kKeyLevel = 200;  // the key colour is grey 200, 200, 200
+
+Uint32 Mapped(SDL_Surface* s, std::uint32_t rgb) {
+    return SDL_MapRGB(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void PutPixel(SDL_Surface* s, int x, int y, Uint32 pixel) {
+    if (x < 0 || y < 0 || x >= s->w || y >= s->h) return;
+    auto* row = static_cast<Uint8*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch);
+    reinterpret_cast<Uint32*>(row)[x] = pixel;
+}
+
+}  // namespace
+
+std::unique_ptr<DialogWindow> DialogWindow::Open(const std::string& caption, int width, int height, bool shaped) {
+    if (!InitVideo()) return nullptr;
+    std::unique_ptr<DialogWindow> w(new DialogWindow());
+    w->m_width = width;
+    w->m_height = height;
+    // Only the role-model window stays out of the task bar: a minimised dialog must have a way back.
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (shaped) {
+        flags |= SDL_WINDOW_SKIP_TASKBAR;
+        w->m_window = SDL_CreateShapedWindow(caption.c_str(), 0, 0, static_cast<unsigned>(width),
+                                             static_cast<unsigned>(height), flags);
+        w->m_shaped = w->m_window != nullptr;
+    }
+    if (!w->m_window)
+        w->m_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!w->m_window) {
+        std::fprintf(stderr, "Could not open the window %s: %s\n", caption.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_HideWindow(w->m_window);
+    if (w->m_shaped) {
+        // The window's picture must come from the window system itself: an accelerated one
+        // would have the window made again for OpenGL, and the new window loses its shape.
+        const char* old = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        std::string saved = old ? old : "";
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        SDL_GetWindowSurface(w->m_window);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, old ? saved.c_str() : nullptr);
+    }
+    w->m_picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!w->m_picture) {
+        std::fprintf(stderr, "Could not make the picture of %s: %s\n", caption.c_str(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_FillRect(w->m_picture, nullptr, Mapped(w->m_picture, 0xFFFFFF));
+    return w;
+}
+
+DialogWindow::~DialogWindow() {
+    for (auto& [path, image] : m_images)
+        if (image) SDL_FreeSurface(image);
+    if (m_picture) SDL_FreeSurface(m_picture);
+    if (m_window) SDL_DestroyWindow(m_window);
+}
+
+unsigned DialogWindow::Id() const { return SDL_GetWindowID(m_window); }
+
+void DialogWindow::MoveTo(int x, int y) {
+    m_x = x;
+    m_y = y;
+    m_placed = true;
+    SDL_SetWindowPosition(m_window, x, y);
+}
+
+void DialogWindow::Show(bool visible) {
+    if (visible == m_visible) return;
+    m_visible = visible;
+    if (visible) {
+        SDL_ShowWindow(m_window);
+        SDL_RestoreWindow(m_window);
+        SDL_RaiseWindow(m_window);
+        if (m_placed) SDL_SetWindowPosition(m_window, m_x, m_y);
+    } else {
+        SDL_HideWindow(m_window);
+    }
+}
+
+void DialogWindow::Minimise() { SDL_MinimizeWindow(m_window); }
+
+void DialogWindow::FillRect(int x, int y, int w, int h, std::uint32_t colour) {
+    SDL_Rect r{x, y, w, h};
+    SDL_FillRect(m_picture, &r, Mapped(m_picture, colour));
+}
+
+void DialogWindow::DrawLine(int x1, int y1, int x2, int y2, std::uint32_t colour) {
+    Uint32 pixel = Mapped(m_picture, colour);
+    int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        PutPixel(m_picture, x1, y1, pixel);
+        if (x1 == x2 && y1 == y2) break;
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+        }
+    }
+}
+
+void DialogWindow::DrawEllipse(int x, int y, int w, int h, std::uint32_t colour, bool filled) {
+    if (w <= 0 || h <= 0) return;
+    Uint32 pixel = Mapped(m_picture, colour);
+    // A pixel belongs to the ellipse when its centre lies inside; the outline is what lies
+    // inside the ellipse but not inside the one a pixel smaller all round.
+    auto inside = [](double px, double py, double cx, double cy, double rx, double ry) {
+        if (rx <= 0 || ry <= 0) return false;
+        double nx = (px - cx) / rx, ny = (py - cy) / ry;
+        return nx * nx + ny * ny <= 1.0;
+    };
+    double cx = x + w / 2.0, cy = y + h / 2.0, rx = w / 2.0, ry = h / 2.0;
+    for (int py = y; py < y + h; ++py)
+        for (int px = x; px < x + w; ++px) {
+            double mx = px + 0.5, my = py + 0.5;
+            if (!inside(mx, my, cx, cy, rx, ry)) continue;
+            if (filled || !inside(mx, my, cx, cy, rx - 1.0, ry - 1.0)) PutPixel(m_picture, px, py, pixel);
+        }
+}
+
+void DialogWindow::DrawText(int x, int y, int w, int h, const std::string& text, const TextStyle& style) {
+    if (text.empty()) return;
+    SDL_Surface* rendered = RenderText(text, style, w);
+    if (!rendered) return;
+    SDL_Rect box{x, y, w, h};
+    SDL_Rect at{x, y + (h - rendered->h) / 2, rendered->w, rendered->h};
+    if (style.centred && rendered->w < w) at.x = x + (w - rendered->w) / 2;
+    SDL_SetClipRect(m_picture, &box);
+    SDL_BlitSurface(rendered, nullptr, m_picture, &at);
+    SDL_SetClipRect(m_picture, nullptr);
+    SDL_FreeSurface(rendered);
+}
+
+int DialogWindow::TextWidth(const std::string& text, const TextStyle& style) const { return TextWidthOf(text, style); }
+
+bool DialogWindow::DrawImage(const std::string& realPath, int x, int y, int w, int h) {
+    auto found = m_images.find(realPath);
+    if (found == m_images.end()) {
+        SDL_Surface* image = nullptr;
+        if (SDL_Surface* loaded = SDL_LoadBMP(realPath.c_str())) {
+            image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
+            SDL_FreeSurface(loaded);
+            if (image) SDL_SetColorKey(image, SDL_TRUE, SDL_MapRGB(image->format, kKeyLevel, kKeyLevel, kKeyLevel));
+        }
+        found = m_images.emplace(realPath, image).first;
+    }
+    if (!found->second) return false;
+    SDL_Rect source{0, 0, w, h};
+    SDL_Rect at{x, y, w, h};
+    SDL_BlitSurface(found->second, &source, m_picture, &at);
+    return true;
+}
+
+void DialogWindow::DrawPixels(const std::uint32_t* pixels, int width, int height, int x, int y) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_XRGB8888);
+    if (!from) return;
+    SDL_Rect at{x, y, width, height};
+    SDL_BlitSurface(from, nullptr, m_picture, &at);
+    SDL_FreeSurface(from);
+}
+
+void DialogWindow::Present() {
+    if (m_shaped) {
+        SDL_WindowShapeMode mode;
+        mode.mode = ShapeModeColorKey;
+        mode.parameters.colorKey = SDL_Color{kKeyLevel, kKeyLevel, kKeyLevel, 255};
+        if (SDL_SetWindowShape(m_window, m_picture, &mode) != 0) {
+            // The window system has no shaped windows after all: the key colour shows.
+            m_shaped = false;
+        } else if (!m_hasShape) {
+            // A shaped window waits off screen until it has its first shape.
+            m_hasShape = true;
+            if (m_placed) SDL_SetWindowPosition(m_window, m_x, m_y);
+        }
+    }
+    SDL_Surface* screen = SDL_GetWindowSurface(m_window);
+    if (!screen) return;
+    SDL_BlitSurface(m_picture, nullptr, screen, nullptr);
+    SDL_UpdateWindowSurface(m_window);
+}
+
+bool DialogWindow::SaveScreenshot(const std::string& realPath) const { return SDL_SaveBMP(m_picture, realPath.c_str()) == 0; }
+
+std::optional<DialogEvent> WaitDialogEvent(int timeoutMs) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return std::nullopt;
+    SDL_Event e;
+    if (!SDL_WaitEventTimeout(&e, timeoutMs < 0 ? 0 : timeoutMs)) return std::nullopt;
+    switch (e.type) {
+    case SDL_QUIT:
+        return DialogEvent{DialogEvent::Kind::Quit};
+    case SDL_MOUSEMOTION:
+        return DialogEvent{DialogEvent::Kind::MouseMove, e.motion.windowID, e.motion.x, e.motion.y};
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
+        return DialogEvent{DialogEvent::Kind::MouseDown, e.button.windowID, e.button.x, e.button.y};
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) return DialogEvent{DialogEvent::Kind::Close, e.window.windowID};
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN)
+            return DialogEvent{DialogEvent::Kind::Exposed, e.window.windowID};
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+void DesktopSize(int* width, int* height) {
+    *width = 800;
+    *height = 600;
+    SDL_DisplayMode mode;
+    if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        *width = mode.w;
+        *height = mode.h;
+    }
+}
