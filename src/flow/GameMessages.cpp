@@ -7,6 +7,7 @@
 #include "objects/SoundState.h"
 #include "platform/FileSystem.h"
 #include "shell/ContentFiles.h"
+#include "shell/GameReset.h"
 #include "shell/Registries.h"
 #include "shell/Runtime.h"
 #include "shell/StringProcedures.h"
@@ -257,15 +258,7 @@ void GameLogicLayer::BackToPreviousScreen() {
 void GameLogicLayer::ResetGame() {
     m_runtime.files->DeleteIfExists(m_runtime.AppFolder() + "\\userdata.txt");
     m_noSave = true;
-    if (m_runtime.settings.edition == 5) {
-        ContentFiles& files = *m_runtime.files;
-        std::string folder = std::string(kGlobalDirectory) + "Canvas\\";
-        std::string blank = files.FullName(folder + "GlobalCanvas.bmp");
-        for (const auto& name : files.Files().List(files.FullName(folder))) {
-            if (ContainsNoCase(name, ".bmp") && !EqualsNoCase(name, "GlobalCanvas.bmp"))
-                files.CopyFile(blank, files.FullName(folder + name));
-        }
-    }
+    if (m_runtime.settings.edition == 5) ResetSavedPaintings(*m_runtime.files);
 }
 
 void GameLogicLayer::ReminderScreen() {

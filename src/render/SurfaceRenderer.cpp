@@ -179,6 +179,12 @@ std::uint32_t SurfaceRenderer::BackPixelValue(int x, int y) const {
     return ReadPixelValue(m_back, x, y);
 }
 
+void SurfaceRenderer::ClearBack(RGB colour) {
+    if (!m_back) return;
+    m_pending.clear();  // everything gathered so far would be covered
+    SDL_FillRect(m_back, nullptr, SDL_MapRGB(m_back->format, colour.r, colour.g, colour.b));
+}
+
 RGB SurfaceRenderer::BackPixel(int x, int y) const {
     if (!m_back || x < 0 || y < 0 || x >= m_back->w || y >= m_back->h) return {};
     Flush();

@@ -41,6 +41,9 @@ public:
     std::uint32_t KeyPixelValue() const { return m_keyPixel; }
     // Bits per pixel of the back surface (32 or 16); 0 before the display is open.
     int ColourDepth() const;
+    // Fills the whole back surface with one colour (pictures drawn off the screen, such as the
+    // launcher's character, start from the key colour so what stays key is see-through).
+    void ClearBack(RGB colour);
     // Raw pixel value of the back surface (tests of the 16-bit format).
     std::uint32_t BackPixelValue(int x, int y) const;
 

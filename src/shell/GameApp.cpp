@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "diagnostics/EventLog.h"
+#include "launcher/GameObjectCharacter.h"
+#include "launcher/RunLauncher.h"
+#include "launcher/SingleInstance.h"
 #include "diagnostics/UserActionRecorder.h"
 #include "flow/GameLogicLayer.h"
 #include "objects/GameObject.h"
@@ -13,6 +16,8 @@
 #include "render/OpenRenderer.h"
 #include "render/Renderer.h"
 #include "shell/Registries.h"
+#include "shell/SettingsFiles.h"
+#include "shell/TaskScriptVariants.h"
 #include "shell/StringProcedures.h"
 
 GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) : m_cl(commandLine) {
@@ -43,7 +48,7 @@ GameApp::~GameApp() {
 
 void GameApp::OpenDisplay() {
     if (!m_cl.headless) {
-        bool fullScreen = m_cl.fullScreen || (!m_cl.windowed && m_runtime.fullScreen);
+        bool fullScreen = m_runtime.fullScreen;
         m_window = Window::Open("Buildaroo 1.0", fullScreen);
         if (!m_window) m_diag.Note("No display: the game runs without a window.");
     }
@@ -63,10 +68,7 @@ bool GameApp::InitSequence() {
     m_progress.TurnOnProgressBar();
     m_progress.RegisterTick();
 
-    if (!m_cl.verify) {
-        auto guard = files.OpenContentFile(files.AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
-        if (guard) guard->WriteLine("On");
-    }
+    if (!m_cl.verify) WriteCrashGuard(files, true);
 
     m_runtime.directXOn = true;
     m_runtime.releasing = false;
@@ -74,6 +76,7 @@ bool GameApp::InitSequence() {
 
     bool easy = EqualsNoCase(m_runtime.settings.difficulty, "Easy");
     m_runtime.notEasy = !easy;
+    InstallTaskScripts(m_runtime, easy);
 
     m_runtime.eventLog = std::make_unique<TestingObject>(files);
     if (!m_cl.verify) m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
@@ -152,6 +155,14 @@ int GameApp::Verify() {
 
 int GameApp::Run() {
     if (m_cl.verify) return Verify();
+    // One game at a time; the lock goes with the process, so a crash never blocks the next start.
+    auto lock = ClaimSingleInstance(m_runtime);
+    if (!lock) return 1;
+    bool fullScreen = m_cl.fullScreen || !m_cl.windowed;
+    LauncherResult chosen = (m_cl.skipLauncher || m_cl.headless)
+                                ? StartWithoutLauncher(m_runtime, fullScreen)
+                                : RunLauncher(m_runtime, {MakeGameObjectCharacter, fullScreen});
+    if (chosen == LauncherResult::Quit) return 0;
     if (!InitSequence()) {
         std::fprintf(stderr, "buildaroo: the game could not start; see the messages above\n");
         Shutdown();
@@ -186,10 +197,7 @@ void GameApp::Shutdown() {
         if (!m_renderer->SaveScreenshot(m_cl.screenshotFile))
             std::fprintf(stderr, "buildaroo: could not write the screenshot %s\n", m_cl.screenshotFile.c_str());
     }
-    if (!m_cl.verify) {
-        auto guard = m_files->OpenContentFile(m_files->AppFolder() + "\\GameRunning.txt", FileMode::Write, true);
-        if (guard) guard->WriteLine("Off");
-    }
+    if (!m_cl.verify) WriteCrashGuard(*m_files, false);
     if (m_logic) {
         // The content check leaves the player's progress and help flags alone.
         if (!m_cl.verify) m_logic->TurnOff();

@@ -59,12 +59,18 @@ constexpr TaskScript kTaskScripts[] = {
 
 }  // namespace
 
+std::vector<std::string> TaskScriptBases() {
+    std::vector<std::string> bases;
+    for (const auto& task : kTaskScripts)
+        bases.push_back(std::string(kGlobalDirectory) + "scripts\\" + task.objectAndGame +
+                        (task.stage == Stage::Illness ? "patientillnessstate" : "patientsecondtolastillnessstate"));
+    return bases;
+}
+
 void InstallTaskScripts(ContentFiles& files, const std::string& difficulty) {
-    const std::string folder = files.FullName(std::string(kGlobalDirectory) + "scripts\\");
     const char* variant = IsEasy(difficulty) ? "safemode.txt" : "normalmode.txt";
-    for (const auto& task : kTaskScripts) {
-        std::string base = folder + task.objectAndGame +
-                           (task.stage == Stage::Illness ? "patientillnessstate" : "patientsecondtolastillnessstate");
+    for (const auto& contentBase : TaskScriptBases()) {
+        std::string base = files.FullName(contentBase);
         std::string from = base + variant;
         std::string to = base + ".txt";
         if (!files.ContentFileExists(from)) {

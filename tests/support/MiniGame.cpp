@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "shell/TaskScriptVariants.h"
+
 namespace {
 void Put32(std::string& b, std::uint32_t v) {
     for (int i = 0; i < 4; ++i) b += static_cast<char>((v >> (8 * i)) & 0xFF);
@@ -82,6 +84,12 @@ void MiniGame::WriteObject(const std::string& folder, const std::string& type, c
 }
 
 void MiniGame::WriteAll() {
+    // Both versions of every task script, so installing them at start always succeeds.
+    for (std::string base : TaskScriptBases()) {
+        for (char& c : base) if (c == '\\') c = '/';
+        m_app.Write(base.substr(1) + "safemode.txt", {"runstate easy"});
+        m_app.Write(base.substr(1) + "normalmode.txt", {"runstate normal"});
+    }
     m_app.Write("Info/screens.txt", {"\\Info\\screens\\introscreen\\introscreen.txt", "\\Info\\screens\\hall1\\hall1.txt",
                                      "\\Info\\screens\\room1\\room1.txt", "\\Info\\screens\\tools\\tools.txt",
                                      "\\Info\\screens\\cursors\\cursors.txt"});
