@@ -6,7 +6,7 @@
 #include <string>
 
 #include "render/Renderer.h"
-#include "shell/SupportAddress.h"
+#include "shell/StudioAddresses.h"
 
 class MessageBoxes;
 class Window;
@@ -19,9 +19,9 @@ struct OpenedRenderer {
 
 // window may be null (headless). colourDepth is the graphics-mode setting (32 or 16).
 OpenedRenderer OpenRenderer(Window* window, bool fullScreen, int colourDepth, MessageBoxes& boxes,
-                            const std::string& supportEmail = kSupportEmail);
+                            const std::string& supportEmail = kSupportAddress);
 
 // The same choice between two given back ends.
 OpenedRenderer OpenRenderer(std::unique_ptr<Renderer> preferred, std::unique_ptr<Renderer> fallback, Window* window,
                             bool fullScreen, int colourDepth, MessageBoxes& boxes,
-                            const std::string& supportEmail = kSupportEmail);
+                            const std::string& supportEmail = kSupportAddress);

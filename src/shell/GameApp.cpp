@@ -15,6 +15,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "render/OpenRenderer.h"
 #include "render/Renderer.h"
+#include "shell/LoadingWindow.h"
 #include "shell/Registries.h"
 #include "shell/SettingsFiles.h"
 #include "shell/TaskScriptVariants.h"
@@ -65,6 +66,9 @@ void GameApp::OpenDisplay() {
 bool GameApp::InitSequence() {
     ContentFiles& files = *m_files;
     m_progress.Load(files);
+    if (!m_cl.headless) m_loadingWindow = LoadingWindow::Open();
+    if (m_loadingWindow)
+        m_progress.SetView([this](int width, const std::string& label) { m_loadingWindow->Show(width, label); });
     m_progress.TurnOnProgressBar();
     m_progress.RegisterTick();
 
@@ -101,6 +105,8 @@ bool GameApp::InitSequence() {
     tick();
     LoadGlobalHotspotObjects(m_runtime, tick);
     m_progress.TurnOffProgressBar();
+    m_progress.SetView(nullptr);
+    m_loadingWindow.reset();
 
     if (!files.ContentFileExists(files.FullName("\\Info\\screens.txt"))) {
         m_boxes->Show(kAppTitle, "File " + files.FullName("\\Info\\screens.txt") + " not found");

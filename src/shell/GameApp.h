@@ -56,6 +56,7 @@ private:
     std::unique_ptr<GameLogicLayer> m_logic;
     std::unique_ptr<ZoduzarOzuzirObj> m_tester;
     LoadingProgress m_progress;
+    std::unique_ptr<class LoadingWindow> m_loadingWindow;
     bool m_drag = false;
     bool m_shutDown = false;
     int m_exitCode = 0;

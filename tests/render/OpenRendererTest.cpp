@@ -60,7 +60,7 @@ TEST(OpenRenderer, SupportAddressIsOursByDefault) {
     MessageBoxes boxes(false);
     OpenRenderer(std::make_unique<RefusingRenderer>(), std::make_unique<PlainRenderer>(), nullptr, false, 32, boxes);
     ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_NE(boxes.Shown()[0].text.find(std::string("Contact ") + kSupportEmail + " if"), std::string::npos);
+    EXPECT_NE(boxes.Shown()[0].text.find(std::string("Contact ") + kSupportAddress + " if"), std::string::npos);
 }
 
 }  // namespace
