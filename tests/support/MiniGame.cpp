@@ -133,6 +133,10 @@ void MiniGame::WriteAll() {
                  "0", "wave", "nothing", "still", "main", "0", "0"});
     WriteObject("Info/objects", "dialog", "exitdialog", 300, 150, {250, 250, 250}, {"default"},
                 {"if action = handmouseclick", "mtp exitgame", "endif"});
+    // The launcher's character.
+    WriteObject("Info/rolemodel", "doctor", "robo", 120, 200, {240, 120, 40}, {"default"}, {});
+    m_app.Write("Info/rolemodel/patientobj.txt", {"doctor", "robo", "0", "0", "120", "200",
+                                                  "<CurrentDirectory>\\robo\\data.txt", "nothing", ""});
     WriteObject("Info/global", "button", "handcursor", 16, 16, {255, 255, 0}, {"default"}, {});
     WriteObject("Info/global", "button", "wrenchcursor", 16, 16, {0, 255, 255}, {"default"}, {});
     WriteObject("Info/global", "tool", "wrenchtool", 60, 60, {0, 200, 200}, {"default"},

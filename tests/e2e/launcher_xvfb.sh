@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Plays the start of a game through real windows on a virtual X display, with real input:
+# the launcher's play button, the age-group dialog's OK, the game window, Escape, and the exit
+# dialog's yes. Usage: launcher_xvfb.sh BINARY APP_FOLDER
+# Exit 0 when the game ended in order; the caller checks the files left behind.
+set -euo pipefail
+bin=$1
+app=$2
+export SDL_AUDIODRIVER=dummy
+
+inside() {
+  set -euo pipefail
+  find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+  "$bin" --windowed --app-folder "$app" >"$app/run.log" 2>&1 &
+  local pid=$!
+  local launcher age game
+  launcher=$(find_window '^Rocketto$')
+  sleep 0.5
+  xdotool mousemove --window "$launcher" 210 128 click 1       # Play
+  age=$(find_window '^Age Group$')
+  sleep 0.3
+  xdotool mousemove --window "$age" 190 254 click 1            # OK
+  game=$(find_window '^Buildaroo 1.0$')
+  sleep 1.5                                                    # the intro screen is drawn
+  xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game" || true
+  xdotool key --window "$game" Escape                          # the exit dialog
+  sleep 0.5
+  xdotool mousemove --window "$game" 250 250 click 1           # yes: end the game
+  local waited=0
+  while kill -0 "$pid" 2>/dev/null; do
+    sleep 0.2
+    waited=$((waited + 1))
+    if [ "$waited" -gt 100 ]; then kill "$pid"; echo "the game did not end" >&2; return 1; fi
+  done
+  wait "$pid"
+}
+if [ "${3:-}" = "--on-display" ]; then
+  inside
+else
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$app" --on-display
+fi
