@@ -25,6 +25,7 @@ public:
     }
     std::string ContainerName() const override { return m_name; }
 
+    std::string Last() const { return messages.empty() ? std::string() : messages.back(); }
     size_t Count(const std::string& message) const {
         size_t n = 0;
         for (const auto& m : messages) n += m == message;
@@ -47,6 +48,8 @@ struct BobblerContent {
     std::string preferences;
     // Cell data files (as in "\gooddata.txt") left out of the content.
     std::vector<std::string> missing;
+    // When given, the script every cell runs on pointer events in its state "default".
+    std::vector<std::string> cellScript;
 
     static int WidthOf(const std::string& dataFile) {
         if (dataFile == "\\gooddata.txt") return 20;
@@ -64,10 +67,16 @@ struct BobblerContent {
         app.Write(play + "cells.txt", cellFile);
 
         std::string cells = "Info/" + screen + "/";
-        app.Write(cells + "cellstates.txt", {"default", "nothing", "still", "nothing", "0", "0",  //
+        std::string script = cellScript.empty() ? "nothing" : "click";
+        app.Write(cells + "cellstates.txt", {"default", "nothing", "still", script, "0", "0",  //
                                              "bad", "nothing", "still", "nothing", "0", "0"});
         app.Write(cells + "cellsounds.txt", {"hit", "<CurrentDirectory>\\hit.wav", "noloop", "-",  //
                                              "owww", "<CurrentDirectory>\\owww.wav", "noloop", "-"});
+        if (!cellScript.empty()) {
+            app.Write(cells + "cellscripts.txt", {"click", "<CurrentDirectory>\\click.txt", "-"});
+            app.Write(cells + "click.txt", cellScript);
+        }
+        std::string scriptList = cellScript.empty() ? "nothing" : "<CurrentDirectory>\\cellscripts.txt";
         for (std::string file : {"\\gooddata.txt", "\\cell1data.txt", "\\cell2data.txt", "\\cell3data.txt",
                                  "\\cell4data.txt", "\\cell5data.txt", "\\cell6data.txt"}) {
             bool left = false;
@@ -79,7 +88,7 @@ struct BobblerContent {
                                                     std::to_string(WidthOf(file)), "20", "0"});
             if (left) continue;
             app.Write(cells + stem + ".txt", {"<CurrentDirectory>\\cellstates.txt", "<CurrentDirectory>\\" + stem + "anim.txt",
-                                              "<CurrentDirectory>\\cellsounds.txt", "nothing", "nothing"});
+                                              "<CurrentDirectory>\\cellsounds.txt", scriptList, "nothing"});
         }
         return app.App() + "\\Info\\" + screen + "\\play\\header.txt";
     }

@@ -5,6 +5,7 @@
 
 #include "arcade/BobblerContent.h"
 #include "arcade/CellObject_Bobbler.h"
+#include "shell/StringProcedures.h"
 
 namespace {
 
@@ -148,11 +149,17 @@ TEST_F(Bobbler, AClickOnAGoodCellIsAMissUnderBothRuleSets) {
     }
 }
 
-TEST_F(Bobbler, AClickBesideEveryCellDoesNothing) {
-    auto area = Playing();
-    area->UpdateGameObject(10, 500, "handmouseclick");
-    EXPECT_EQ(area->Lives(), 5);
-    EXPECT_EQ(area->Cells().size(), 30u);
+TEST_F(Bobbler, AClickBesideEveryCellOrOnAHiddenCellDoesNothing) {
+    for (int edition : {1, 9}) {
+        auto area = Playing(edition);
+        area->UpdateGameObject(10, 500, "handmouseclick");
+        auto good = Cell(*area, "cell1");
+        good->SetVisible(false);
+        Click(*area, *good);
+        EXPECT_EQ(area->Lives(), 5) << edition;
+        EXPECT_EQ(area->Cells().size(), 30u) << edition;
+        area->TurnOff();
+    }
 }
 
 TEST_F(Bobbler, AMissAddsThreeBadCellsNumberedOnWithTheDataFilesWithoutTheGoodRow) {
@@ -168,6 +175,30 @@ TEST_F(Bobbler, AMissAddsThreeBadCellsNumberedOnWithTheDataFilesWithoutTheGoodRo
         EXPECT_TRUE(cell->Visible());
         EXPECT_TRUE(cell->ObjectOn());
     }
+}
+
+TEST_F(Bobbler, CellsAddedByAMissAreNotTestedAgainstThatClick) {
+    auto area = Playing(1);
+    // The first added cell draws its two velocities, then its position: put the good cell where
+    // that position will be, so the new bad cell lands under the very click that made it.
+    Random next = app.runtime.random;
+    next.Next();
+    next.Next();
+    int x = RoundToInt16(next.Next() * 800), y = RoundToInt16(next.Next() * 600);
+    auto good = Cell(*area, "cell1");
+    for (const auto& c : area->Cells()) c->Setxpos(c->xpos() + 900);  // everything else away
+    good->Setxpos(x);
+    good->Setypos(y);
+    Click(*area, *good);
+    auto added = Cell(*area, "cell31");
+    ASSERT_TRUE(added);
+    ASSERT_EQ(added->xpos(), x);
+    ASSERT_EQ(added->ypos(), y);
+    EXPECT_TRUE(added->Visible());
+    EXPECT_EQ(InnerOf(*added).CurrSoundState(), "");
+    // The next click there hits it.
+    Click(*area, *good);
+    EXPECT_FALSE(added->Visible());
 }
 
 TEST_F(Bobbler, OneClickOnOverlappingCellsHandlesEachOfThem) {
@@ -209,7 +240,7 @@ TEST_F(Bobbler, TheGameIsWonOnTheTickAfterTheLastHit) {
         EXPECT_FALSE(area->Stopped());
         Tick();
         EXPECT_EQ(parent.Count("subgame_won"), 1u) << edition;
-        EXPECT_EQ(parent.messages.back(), "subgame_won");
+        EXPECT_EQ(parent.Last(), "subgame_won");
         EXPECT_TRUE(area->Cells().empty());
         EXPECT_TRUE(area->Children().Empty());
         EXPECT_TRUE(area->Stopped());
@@ -239,7 +270,7 @@ TEST_F(Bobbler, NoGoodCellLeftLosesTheGame) {
     for (const auto& c : area->Cells())
         if (c->ObjectType() == "good") c->SetVisible(false);
     Tick();
-    EXPECT_EQ(parent.messages.back(), "subgame_lost");
+    EXPECT_EQ(parent.Last(), "subgame_lost");
     EXPECT_TRUE(area->Cells().empty());
 }
 
@@ -260,7 +291,7 @@ TEST_F(Bobbler, TheFifthMissEndsTheGameAndCellsStopComingAtFortyTwo) {
     }
     Click(*area, *good);
     EXPECT_EQ(area->Lives(), 0);
-    EXPECT_EQ(parent.messages.back(), "subgame_lost");
+    EXPECT_EQ(parent.Last(), "subgame_lost");
     EXPECT_TRUE(area->Cells().empty());
     EXPECT_TRUE(area->Stopped());
     area->UpdateGameObject(45, 45, "handmouseclick");  // over: clicks are ignored
@@ -297,7 +328,7 @@ TEST_F(Bobbler, APlayAreaStartedAgainWithNoLivesLeftIsLostAtTheFirstMiss) {
     parent.messages.clear();
     Click(*area, *Cell(*area, "cell1"));
     EXPECT_EQ(area->Lives(), -1);
-    EXPECT_EQ(parent.messages.back(), "subgame_lost");
+    EXPECT_EQ(parent.Last(), "subgame_lost");
 }
 
 }  // namespace

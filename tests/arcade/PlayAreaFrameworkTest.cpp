@@ -142,8 +142,9 @@ TEST_F(PlayArea, StartAndStopChangeNothingWhenTheGameIsAlreadyThere) {
     Send(*area, "startgame");  // already playing: the hidden cell stays hidden
     EXPECT_FALSE(area->Cells()[0]->Visible());
 
-    Send(*area, "startgame please");  // only the whole message starts a game
     Send(*area, "pleasestopgamenow");  // any message containing "stopgame" stops it
+    EXPECT_TRUE(area->Stopped());
+    Send(*area, "startgame please");  // only the whole message starts a game
     EXPECT_TRUE(area->Stopped());
     EXPECT_EQ(parent.Count("showobj_Play1"), 2u);
     for (const auto& cell : area->Cells()) EXPECT_FALSE(cell->Visible());
@@ -157,15 +158,17 @@ TEST_F(PlayArea, TicksDoNothingWhileStopped) {
     auto area = Make();
     area->TurnOn();
     LayOut(*area);
-    area->Cells()[0]->SetHDisposition(3);
+    auto cell = area->Cells()[0];
+    cell->SetHDisposition(3);
     Tick();
-    EXPECT_EQ(area->Cells()[0]->xpos(), 40);
+    EXPECT_EQ(cell->xpos(), 40);
     Send(*area, "startgame");
     Tick();
-    EXPECT_EQ(area->Cells()[0]->xpos(), 43);
+    EXPECT_EQ(cell->xpos(), 43);
     Send(*area, "stopgame");
     Tick();
-    EXPECT_EQ(area->Cells()[0]->xpos(), 43);
+    EXPECT_EQ(cell->xpos(), 43);
+    EXPECT_EQ(area->Cells().size(), 30u);  // hidden cells do not end a stopped game
 }
 
 TEST_F(PlayArea, ClicksBeforeStartgameAreIgnoredIncludingTheForwarding) {
@@ -182,6 +185,15 @@ TEST_F(PlayArea, ClicksBeforeStartgameAreIgnoredIncludingTheForwarding) {
     area->UpdateGameObject(45, 45, "handmouseclick");
     EXPECT_EQ(area->Lives(), 4);
     EXPECT_EQ(InnerOf(*good).CurrActionState(), "handmouseclick");
+}
+
+TEST_F(PlayArea, AClickThatMakesACellStopTheGameGoesNoFurther) {
+    content.cellScript = {"begin", "mtp stopgame", "end"};
+    auto area = Playing();
+    area->UpdateGameObject(45, 45, "handmouseclick");  // on the good cell1
+    EXPECT_TRUE(area->Stopped());
+    EXPECT_EQ(area->Lives(), 5);
+    EXPECT_TRUE(app.diag.Problems().empty());
 }
 
 TEST_F(PlayArea, PointerActionsCarryTheSelectedCellAndPositionsAreRelativeToThePlayArea) {
@@ -244,7 +256,7 @@ TEST_F(PlayArea, AcceptedCellRemovesTheSelectedCellAndTheLastOneSendsSubgamedone
 TEST_F(PlayArea, OtherMessagesGoToTheContainedObject) {
     auto area = Playing();
     Send(*area, "cs_hallway");
-    EXPECT_EQ(parent.messages.back(), "cs_hallway");
+    EXPECT_EQ(parent.Last(), "cs_hallway");
 }
 
 TEST_F(PlayArea, ACheckOfTheContentAsksButChangesNothing) {
