@@ -62,6 +62,9 @@ struct Runtime {
     std::unique_ptr<Registries> registries;
     // Objects with a running animation timer, by timer id.
     std::map<TimerId, GameObject*> animatedObjects;
+    // The play area of each arcade kind that was turned on last. Its update timer's callback
+    // looks it up here; a tick of any other timer of that kind is stale and does nothing.
+    std::map<std::string, std::weak_ptr<GameObject>> currentPlayAreas;
     ObjectContainer* logicLayer = nullptr;  // the game logic layer: parent of screens and global objects
     std::shared_ptr<GameObject> globalCanvas;
     InventionRect inventionRect;

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "arcade/PlayAreaObject_Bob.h"
 #include "objects/types/BodyViewObject.h"
 #include "objects/types/ButtonObject.h"
 #include "objects/types/CanvasObject.h"
@@ -10,7 +11,6 @@
 #include "objects/types/PieMenuObject.h"
 #include "objects/types/PlanetObject.h"
 #include "objects/types/PlayAreaObject_Bkr.h"
-#include "objects/types/PlayAreaObject_Bob.h"
 #include "objects/types/PlayAreaObject_Shtr.h"
 #include "objects/types/PointSystemObject.h"
 #include "objects/types/PuzzleObject.h"
