@@ -14,6 +14,20 @@ void Pen::Round(double x, double y, double w, double h, double r, Rgb col) const
                 int(std::lround(r * s)), col);
 }
 
+void Pen::Arc(double x, double y, double r, double t, double a0, double a1, Rgb col) const {
+    std::vector<Point> pts;
+    const int steps = 24;
+    for (int k = 0; k <= steps; ++k) {
+        double a = a0 + (a1 - a0) * k / steps;
+        pts.push_back({x + r * std::cos(a), y + r * std::sin(a)});
+    }
+    for (int k = steps; k >= 0; --k) {
+        double a = a0 + (a1 - a0) * k / steps;
+        pts.push_back({x + (r - t) * std::cos(a), y + (r - t) * std::sin(a)});
+    }
+    Poly(pts, col);
+}
+
 void Pen::Poly(std::vector<Point> pts, Rgb col) const {
     for (auto& pt : pts) pt = {X(pt.x), Y(pt.y)};
     c.Polygon(pts, col);
@@ -205,8 +219,7 @@ void DrawTool(const Pen& p, const std::string& tool) {
         p.Line(22, -6, 32, -6, 3, P::silver);
         p.Disc(-16, -6, 3, P::yellow);
     } else if (tool == "magnet") {
-        p.Ring(0, 0, 24, 11, P::red);
-        p.Rect(-26, -26, 52, 26, Rgb{1, 1, 1});  // cut away the top half, repainted below
+        p.Arc(0, 0, 24, 11, 0, kPi, P::red);
         p.Rect(-24, -24, 11, 24, P::red);
         p.Rect(13, -24, 11, 24, P::red);
         p.Rect(-24, -30, 11, 8, P::silver);
@@ -227,8 +240,7 @@ void DrawTool(const Pen& p, const std::string& tool) {
         p.Disc(-14, 0, 3, P::amber);
     } else if (tool == "wrench") {
         p.Line(-20, 20, 12, -12, 9, P::silver);
-        p.Disc(16, -16, 13, P::silver);
-        p.Poly({{16, -16}, {26, -34}, {34, -24}}, Rgb{1, 1, 1});
+        p.Arc(16, -16, 14, 8, -0.2, 4.4, P::silver);
         p.Disc(-20, 20, 7, P::silver);
         p.Disc(-20, 20, 3, Mix(P::silver, P::ink, 0.5));
         p.Line(-12, 10, 6, -8, 2, P::white);

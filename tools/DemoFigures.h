@@ -18,6 +18,8 @@ public:
     void Disc(double x, double y, double r, Rgb col) const { c.Disc(X(x), Y(y), r * s, col); }
     void Oval(double x, double y, double rx, double ry, Rgb col) const { c.Ellipse(X(x), Y(y), rx * s, ry * s, col); }
     void Ring(double x, double y, double r, double t, Rgb col) const { c.Ring(X(x), Y(y), r * s, t * s, col); }
+    // A band of a ring from angle a0 to a1 (radians, clockwise on screen).
+    void Arc(double x, double y, double r, double t, double a0, double a1, Rgb col) const;
     void Poly(std::vector<Point> pts, Rgb col) const;
     void Line(double x0, double y0, double x1, double y1, double t, Rgb col) const {
         c.Line(X(x0), Y(y0), X(x1), Y(y1), std::max(1.0, t * s), col);
