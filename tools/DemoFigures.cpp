@@ -299,19 +299,21 @@ void DrawSpace(Canvas& c, uint32_t seed) {
     c.Starfield(0, 0, c.Width(), c.Height(), c.Width() * c.Height() / 900, seed);
 }
 
-void DrawStationRoom(Canvas& c, Rgb wall, Rgb floor, uint32_t seed) {
+void DrawStationRoom(Canvas& c, Rgb wall, Rgb floor, uint32_t seed, bool windowBand) {
     // Wall panels.
     c.VerticalGradient(0, 0, 800, 470, Mix(wall, P::white, 0.12), Mix(wall, P::ink, 0.25));
     for (int x = 0; x < 800; x += 100) c.FillRect(x, 0, 3, 470, Mix(wall, P::ink, 0.35));
     // The window band onto space.
-    c.FillRect(0, 24, 800, 150, P::steel);
-    c.VerticalGradient(0, 30, 800, 138, P::night, P::deep);
-    c.Starfield(0, 30, 800, 138, 160, seed);
-    c.Disc(640 + int(seed % 5) * 20, 96, 34, Mix(P::orange, P::red, 0.3));
-    c.Ellipse(640 + int(seed % 5) * 20, 96, 52, 8, Mix(P::amber, P::white, 0.3));
-    c.Disc(640 + int(seed % 5) * 20, 92, 30, Mix(P::orange, P::amber, 0.5));
-    for (int x = 0; x <= 800; x += 160) c.FillRect(x - 4, 24, 8, 150, P::steel);
-    c.FillRect(0, 170, 800, 6, Mix(P::steel, P::ink, 0.4));
+    if (windowBand) {
+        c.FillRect(0, 24, 800, 150, P::steel);
+        c.VerticalGradient(0, 30, 800, 138, P::night, P::deep);
+        c.Starfield(0, 30, 800, 138, 160, seed);
+        c.Disc(640 + int(seed % 5) * 20, 96, 34, Mix(P::orange, P::red, 0.3));
+        c.Ellipse(640 + int(seed % 5) * 20, 96, 52, 8, Mix(P::amber, P::white, 0.3));
+        c.Disc(640 + int(seed % 5) * 20, 92, 30, Mix(P::orange, P::amber, 0.5));
+        for (int x = 0; x <= 800; x += 160) c.FillRect(x - 4, 24, 8, 150, P::steel);
+        c.FillRect(0, 170, 800, 6, Mix(P::steel, P::ink, 0.4));
+    }
     // Rivets along the wall.
     for (int x = 20; x < 800; x += 50) c.Disc(x, 190, 3, Mix(wall, P::white, 0.3));
     // Floor.

@@ -52,6 +52,6 @@ void DrawPatch(const Pen& p);
 void DrawBolt(const Pen& p);
 
 // The inside of the station: wall panels, a window band onto space and a floor.
-void DrawStationRoom(Canvas& c, Rgb wall, Rgb floor, uint32_t seed);
+void DrawStationRoom(Canvas& c, Rgb wall, Rgb floor, uint32_t seed, bool windowBand = true);
 // Deep space with stars, for outdoor scenes.
 void DrawSpace(Canvas& c, uint32_t seed);
