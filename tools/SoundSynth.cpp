@@ -60,6 +60,18 @@ void AddTone(Pcm& pcm, double start, double duration, double freq, double amp, W
     }
 }
 
+void LowPass(Pcm& pcm, double start, double duration, double cutoffFrom, double cutoffTo) {
+    EnsureLength(pcm, start + duration);
+    size_t first = size_t(start * kSampleRate), count = size_t(duration * kSampleRate);
+    double y = 0;
+    for (size_t k = 0; k < count; ++k) {
+        double cutoff = cutoffFrom + (cutoffTo - cutoffFrom) * double(k) / std::max<size_t>(1, count);
+        double a = 1 - std::exp(-kTwoPi * cutoff / kSampleRate);
+        y += a * (pcm.samples[first + k] - y);
+        pcm.samples[first + k] = float(y);
+    }
+}
+
 void Mix(Pcm& into, const Pcm& from, double start, double gain) {
     EnsureLength(into, start + from.Seconds());
     size_t first = size_t(start * kSampleRate);

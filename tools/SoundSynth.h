@@ -27,6 +27,8 @@ void EnsureLength(Pcm& pcm, double seconds);
 // Adds a tone; freqEnd != freq glides linearly. Noise ignores the frequency.
 void AddTone(Pcm& pcm, double start, double duration, double freq, double amp, Wave wave,
              Envelope env = {}, double freqEnd = 0);
+// Softens a span with a one-pole low-pass filter whose cutoff glides from one frequency to another.
+void LowPass(Pcm& pcm, double start, double duration, double cutoffFrom, double cutoffTo);
 // Appends another buffer at a time offset (mixing).
 void Mix(Pcm& into, const Pcm& from, double start, double gain = 1.0);
 // Scales the buffer so that its loudest sample reaches peak.
