@@ -176,12 +176,14 @@ void DrawRocket(const Pen& p, RocketLook look) {
 
     // The booster at the tail: broken until the Bobbler game patches it.
     if (!ready) {
-        q.Oval(80, 246, 12, 8, tint(P::rust));
-        q.Oval(80, 246, 6, 4, P::ink);
+        q.Oval(80, 246, 20, 11, tint(P::rust));
+        q.Oval(80, 246, 10, 5, P::ink);
+        q.Line(62, 238, 70, 252, 2.5, P::ink);
+        q.Line(96, 240, 90, 254, 2.5, P::ink);
         double puff = look == RocketLook::HullFixedPuff || look == RocketLook::BrokenSpark ? 8 : 0;
-        q.Disc(66 - puff * 0.3, 276 + puff, 10, Mix(P::steel, P::silver, 0.5));
-        q.Disc(86 + puff * 0.4, 284 + puff * 0.6, 8, Mix(P::steel, P::silver, 0.3));
-        q.Disc(100, 270 - puff * 0.2, 6, Mix(P::steel, P::silver, 0.6));
+        q.Disc(66 - puff * 0.3, 276 + puff * 0.5, 11, Mix(P::steel, P::ink, 0.2));
+        q.Disc(86 + puff * 0.4, 284 + puff * 0.3, 9, Mix(P::steel, P::ink, 0.35));
+        q.Disc(100, 270 - puff * 0.2, 7, Mix(P::steel, P::silver, 0.3));
     } else {
         q.Round(66, 238, 28, 18, 4, P::orange);
         for (double bx : {71.0, 89.0}) q.Disc(bx, 247, 2, P::ink);
@@ -230,9 +232,11 @@ void DrawTool(const Pen& p, const std::string& tool) {
         p.Poly({{6, -10}, {12, -4}, {28, -22}, {22, -28}}, P::teal);
         p.Disc(26, -26, 4, P::teal);
     } else if (tool == "tape") {
-        p.Ring(-2, 0, 22, 10, P::silver);
-        p.Ring(-2, 0, 12, 2, P::steel);
-        p.Poly({{18, 6}, {30, 14}, {26, 22}, {14, 14}}, Mix(P::silver, P::white, 0.5));
+        p.Poly({{-2, 22}, {30, 22}, {30, 30}, {-2, 30}}, Mix(P::amber, P::white, 0.45));
+        p.Disc(-2, 0, 24, Mix(P::amber, P::white, 0.45));
+        p.Ring(-2, 0, 24, 3, Mix(P::amber, P::rust, 0.4));
+        p.Disc(-2, 0, 11, Rgb{120, 84, 60});
+        p.Ring(-2, 0, 11, 3, P::silver);
     } else if (tool == "flashlight") {
         p.Poly({{8, -8}, {30, -22}, {30, 22}, {8, 8}}, Mix(P::yellow, P::white, 0.4));
         p.Round(-28, -7, 28, 14, 5, P::indigo);

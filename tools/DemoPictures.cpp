@@ -103,7 +103,8 @@ static Canvas ToolCursor(const std::string& tool) {
 static Canvas Pickup(const std::string& tool) {
     Canvas c(240, 60);
     for (int i = 0; i < 2; ++i) {
-        DrawTool(Pen(c, i * 120 + 60, 30, 0.85), tool);
+        c.Ellipse(i * 120 + 60, 50, 44, 8, Mix(P::ink, P::steel, 0.3));
+        DrawTool(Pen(c, i * 120 + 60, 28, 0.92), tool);
         if (i) {
             c.Star(i * 120 + 100, 13, 11, 3, 4, P::white);
             c.Star(i * 120 + 22, 46, 7, 2, 4, P::yellow);
@@ -187,9 +188,9 @@ static Canvas IntroBackground() {
     DrawSpace(c, 1);
     c.Disc(60, 640, 230, Mix(P::violet, P::indigo, 0.4));
     c.Disc(60, 640, 215, Mix(P::violet, P::lilac, 0.2));
-    c.Disc(690, 120, 46, Mix(P::silver, P::lilac, 0.3));
-    c.Disc(676, 110, 9, Mix(P::silver, P::steel, 0.4));
-    c.Disc(704, 138, 6, Mix(P::silver, P::steel, 0.4));
+    c.Disc(735, 205, 40, Mix(P::silver, P::lilac, 0.3));
+    c.Disc(723, 196, 8, Mix(P::silver, P::steel, 0.4));
+    c.Disc(748, 220, 5, Mix(P::silver, P::steel, 0.4));
     c.Glow(400, 80, 260, P::violet, 0.35);
     c.Text("BUILDAROO", 400, 36, 78, P::yellow, Align::Centre, 4, P::ink);
     c.Text("Rocket Repair in Space", 400, 140, 30, P::lilac, Align::Centre, 2, P::ink);
@@ -256,7 +257,7 @@ static Canvas WorkshopBackground() {
     c.FillRect(262, 406, 20, 64, Rgb{140, 84, 40});
     c.FillRect(558, 406, 20, 64, Rgb{140, 84, 40});
     c.RoundRect(10, 290, 90, 120, 10, Mix(P::violet, P::ink, 0.5));
-    c.Text("WORKSHOP", 735, 230, 20, P::amber, Align::Centre, 2);
+    c.Text("WORKSHOP", 728, 230, 18, P::amber, Align::Centre, 2);
     return c;
 }
 
@@ -376,11 +377,11 @@ static Canvas CrewBackground() {
         c.RoundRect(262, y - 14, 50, 22, 8, P::white);
         c.RoundRect(320, y - 6, 160, 24, 8, P::orange);
     }
-    c.RoundRect(40, 210, 150, 110, 8, Mix(P::deep, P::ink, 0.3));
-    c.Starfield(44, 214, 142, 102, 40, 31);
-    c.Line(60, 240, 100, 270, 2, P::lilac);
-    c.Line(100, 270, 150, 250, 2, P::lilac);
-    c.Line(150, 250, 170, 300, 2, P::lilac);
+    c.RoundRect(118, 206, 120, 90, 8, Mix(P::deep, P::ink, 0.3));
+    c.Starfield(122, 210, 112, 82, 30, 31);
+    c.Line(134, 232, 164, 256, 2, P::lilac);
+    c.Line(164, 256, 200, 240, 2, P::lilac);
+    c.Line(200, 240, 222, 280, 2, P::lilac);
     c.RoundRect(280, 456, 340, 10, 4, P::steel);
     c.RoundRect(10, 290, 90, 120, 10, Mix(P::teal, P::ink, 0.5));
     c.Text("CREW ROOM", 660, 230, 22, P::amber, Align::Centre, 2);
@@ -439,7 +440,7 @@ static void DrawPanel(Canvas& c, int ox, int oy) {
             c.Disc(ix, iy, 13, P::yellow);
             c.Disc(ix + 7, iy - 4, 11, r.colour);
         }
-        c.Text(r.label, ox + 128, oy + r.y + 14, 18, P::white, Align::Centre, 2);
+        c.Text(r.label, ox + 134, oy + r.y + 15, 16, P::white, Align::Centre, 2);
     }
     c.Button(ox + 70, oy + 255, 80, 45, P::yellow, 14);
     c.Text("?", ox + 110, oy + 257, 32, P::ink, Align::Centre);
