@@ -168,7 +168,7 @@ void GenericObject::ReadFrames(const std::string& contentPath) {
 }
 
 void GenericObject::ReadSoundStates(const std::string& contentPath) {
-    m_ptrDShowObj = std::make_unique<DShowObj>(m_runtime.audio, m_runtime.boxes);
+    m_ptrDShowObj = std::make_unique<DShowObj>(m_runtime.audio, m_runtime.boxes, m_runtime.fs);
     auto in = m_runtime.files->OpenContentFile(FullName(contentPath), FileMode::Read, false);
     if (!in) return;
     while (!in->AtEndOfStream()) {

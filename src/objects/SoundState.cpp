@@ -76,7 +76,7 @@ void SoundState::Initialize(const std::string& soundfile, bool /*isGlobal*/) {
     if (m_owner) {
         m_available = exists;
     } else {
-        m_ownPlayer = exists ? std::make_unique<DShowObj>(m_runtime.audio, m_runtime.boxes) : nullptr;
+        m_ownPlayer = exists ? std::make_unique<DShowObj>(m_runtime.audio, m_runtime.boxes, m_runtime.fs) : nullptr;
         m_available = m_ownPlayer != nullptr;
     }
 }
