@@ -47,7 +47,6 @@ void EventLoop::PumpEvents() {
 }
 
 void EventLoop::Run() {
-    m_quit = false;
     while (!m_quit) {
         PumpEvents();
         if (m_quit) break;

@@ -133,8 +133,10 @@ void GameApp::StartTestTools() {
         if (m_cl.exitAfterPlay)
             m_tester->SetOnFinished([this] { if (m_logic) m_logic->Send("exitgame"); });
         if (!m_tester->Play(m_cl.playFile)) {
+            // Nothing would ever end a scripted run: stop here rather than play on unattended.
             std::fprintf(stderr, "buildaroo: cannot play %s\n", m_cl.playFile.c_str());
             m_exitCode = 1;
+            Shutdown();
         }
     }
 }

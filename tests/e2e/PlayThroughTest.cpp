@@ -70,3 +70,12 @@ TEST(PlayThrough, ABrokenScreenFileIsReportedAndTheGameGoesOn) {
     EXPECT_NE(r.output.find("frames.txt:6"), std::string::npos) << r.output;
     EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n");
 }
+
+TEST(PlayThrough, AUserActionFileThatCannotBeReadEndsTheRunWithAnError) {
+    TempAppFolder app;
+    MiniGame(app).WriteAll();
+    auto r = RunBuildaroo(Args(app, "--play " + app.App() + "/nothere.txt --exit-after-play"));
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot play"), std::string::npos) << r.output;
+    EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n");
+}
