@@ -1,11 +1,6 @@
 #include "SoundSynth.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/channel_layout.h>
-#include <libavutil/opt.h>
-}
+#include "platform/audio/AudioEncoder.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -165,113 +160,8 @@ std::optional<Pcm> Speak(const std::string& text, const std::string& voice, int 
     return pcm;
 }
 
-static std::string AvError(int code) {
-    char buf[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, buf, sizeof buf);
-    return buf;
-}
-
-// Sends one frame (or the flush request, frame = nullptr) and writes every packet it yields.
-static int EncodeAndWrite(AVCodecContext* ctx, AVFormatContext* oc, AVStream* stream, AVFrame* frame, AVPacket* pkt) {
-    int rc = avcodec_send_frame(ctx, frame);
-    if (rc < 0) return rc;
-    while (true) {
-        rc = avcodec_receive_packet(ctx, pkt);
-        if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return 0;
-        if (rc < 0) return rc;
-        av_packet_rescale_ts(pkt, ctx->time_base, stream->time_base);
-        pkt->stream_index = stream->index;
-        rc = av_interleaved_write_frame(oc, pkt);
-        if (rc < 0) return rc;
-    }
-}
-
 bool EncodeWma(const Pcm& pcm, const std::filesystem::path& file, int bitRate, std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_WMAV2);
-    if (!codec) {
-        error = "this FFmpeg has no wmav2 encoder";
-        return false;
-    }
-    AVFormatContext* oc = nullptr;
-    int rc = avformat_alloc_output_context2(&oc, nullptr, "asf", file.string().c_str());
-    if (rc < 0 || !oc) {
-        error = "asf output: " + AvError(rc);
-        return false;
-    }
-    oc->flags |= AVFMT_FLAG_BITEXACT;
-    AVStream* stream = avformat_new_stream(oc, nullptr);
-    AVCodecContext* ctx = avcodec_alloc_context3(codec);
-    AVFrame* frame = av_frame_alloc();
-    AVPacket* pkt = av_packet_alloc();
-    bool ok = false;
-    do {
-        if (!stream || !ctx || !frame || !pkt) {
-            error = "out of memory";
-            break;
-        }
-        ctx->sample_fmt = AV_SAMPLE_FMT_FLTP;
-        ctx->sample_rate = kSampleRate;
-        av_channel_layout_default(&ctx->ch_layout, 1);
-        ctx->bit_rate = bitRate;
-        ctx->time_base = AVRational{1, kSampleRate};
-        ctx->flags |= AV_CODEC_FLAG_BITEXACT;
-        if (oc->oformat->flags & AVFMT_GLOBALHEADER) ctx->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        if ((rc = avcodec_open2(ctx, codec, nullptr)) < 0) {
-            error = "wmav2: " + AvError(rc);
-            break;
-        }
-        if ((rc = avcodec_parameters_from_context(stream->codecpar, ctx)) < 0) {
-            error = AvError(rc);
-            break;
-        }
-        stream->time_base = ctx->time_base;
-        if ((rc = avio_open(&oc->pb, file.string().c_str(), AVIO_FLAG_WRITE)) < 0) {
-            error = "cannot write: " + AvError(rc);
-            break;
-        }
-        if ((rc = avformat_write_header(oc, nullptr)) < 0) {
-            error = "asf header: " + AvError(rc);
-            break;
-        }
-        int frameSize = ctx->frame_size > 0 ? ctx->frame_size : 2048;
-        frame->nb_samples = frameSize;
-        frame->format = ctx->sample_fmt;
-        av_channel_layout_copy(&frame->ch_layout, &ctx->ch_layout);
-        frame->sample_rate = kSampleRate;
-        if ((rc = av_frame_get_buffer(frame, 0)) < 0) {
-            error = AvError(rc);
-            break;
-        }
-        int64_t pts = 0;
-        size_t at = 0;
-        rc = 0;
-        // Every frame is whole: the tail of the last one is filled with silence.
-        while (at < pcm.samples.size() && rc >= 0) {
-            if ((rc = av_frame_make_writable(frame)) < 0) break;
-            auto* dst = reinterpret_cast<float*>(frame->data[0]);
-            for (int k = 0; k < frameSize; ++k, ++at)
-                dst[k] = at < pcm.samples.size() ? std::clamp(pcm.samples[at], -1.0f, 1.0f) : 0.0f;
-            frame->pts = pts;
-            pts += frameSize;
-            rc = EncodeAndWrite(ctx, oc, stream, frame, pkt);
-        }
-        if (rc >= 0) rc = EncodeAndWrite(ctx, oc, stream, nullptr, pkt);
-        if (rc < 0) {
-            error = "encoding: " + AvError(rc);
-            break;
-        }
-        if ((rc = av_write_trailer(oc)) < 0) {
-            error = "asf trailer: " + AvError(rc);
-            break;
-        }
-        ok = true;
-    } while (false);
-    av_packet_free(&pkt);
-    av_frame_free(&frame);
-    avcodec_free_context(&ctx);
-    if (oc->pb) avio_closep(&oc->pb);
-    avformat_free_context(oc);
-    return ok;
+    return ::EncodeWma(file.string(), pcm.samples, kSampleRate, 1, &error, bitRate, 2);
 }
