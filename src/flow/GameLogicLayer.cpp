@@ -158,33 +158,25 @@ void GameLogicLayer::MapMouseClick(int x, int y) {
     m_clickConsumed = false;
 }
 
-void GameLogicLayer::MapMouseCoords(int x, int y) {
-    if (m_record) m_record("mousemove_" + std::to_string(x) + "_" + std::to_string(y));
-    if (m_runtime.settings.personalization && m_personCursor) {
-        m_personCursor->Setxpos(x - 82);
-        m_personCursor->Setypos(y - 50);
-    }
-    MoveCursorTo(x, y);
-    std::string over = m_cursorName + "mouseover";
-    GameObjectPtr cursors = m_cursors, tools = m_tools, current = m_current;
-    if (m_exitDialog && cursors) cursors->UpdateGameObject(x, y, over);
-    if (m_toolsBarState == "on" && tools) tools->UpdateGameObject(x, y, over);
-    if (current) current->UpdateGameObject(x, y, over);
-}
+void GameLogicLayer::MapMouseCoords(int x, int y) { MovePointer(x, y, "mouseover"); }
 
-void GameLogicLayer::MapMouseDrag(int x, int y) {
+void GameLogicLayer::MapMouseDrag(int x, int y) { MovePointer(x, y, "mousedrag"); }
+
+void GameLogicLayer::MovePointer(int x, int y, const char* verb) {
     if (m_record) m_record("mousemove_" + std::to_string(x) + "_" + std::to_string(y));
     if (m_runtime.settings.personalization && m_personCursor) {
         m_personCursor->Setxpos(x - 82);
         m_personCursor->Setypos(y - 50);
     }
     MoveCursorTo(x, y);
+    // The exit dialog only ever sees the pointer pass over; the tools bar and the screen see the
+    // move or the drag.
     std::string over = m_cursorName + "mouseover";
-    std::string drag = m_cursorName + "mousedrag";
+    std::string action = m_cursorName + verb;
     GameObjectPtr cursors = m_cursors, tools = m_tools, current = m_current;
     if (m_exitDialog && cursors) cursors->UpdateGameObject(x, y, over);
-    if (m_toolsBarState == "on" && tools) tools->UpdateGameObject(x, y, drag);
-    if (current) current->UpdateGameObject(x, y, drag);
+    if (m_toolsBarState == "on" && tools) tools->UpdateGameObject(x, y, action);
+    if (current) current->UpdateGameObject(x, y, action);
 }
 
 void GameLogicLayer::PlaySound() {

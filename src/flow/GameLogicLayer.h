@@ -86,6 +86,8 @@ private:
     void ReadHelpFlags();
     void WriteHelpFlags();
     void MoveCursorTo(int x, int y);
+    // A pointer move without (mouseover) or with (mousedrag) a button held.
+    void MovePointer(int x, int y, const char* verb);
 
     Runtime& m_runtime;
     std::string m_objectType = "GameLogic";

@@ -160,3 +160,17 @@ TEST(GameFlow, FirstTimeHintsFireOncePerSavedGame) {
     EXPECT_TRUE(game.logic->HelpFlag(1));
     EXPECT_EQ(game.app.Read("HelpSys.txt"), "True\r\nFalse\r\nFalse\r\nFalse\r\nFalse\r\n");
 }
+
+TEST(GameFlow, PointerMovesReachTheScreenAsOverAndWithAButtonHeldAsDrag) {
+    GameHarness game([](TempAppFolder& app) {
+        MiniGame(app).WriteAll();
+        app.Write("Info/objects/door/main.txt", {"if action = handmousedrag", "mtp cs_room1", "endif"});
+    });
+    game.Send("cs_hall1");
+    game.logic->MapMouseCoords(150, 200);
+    EXPECT_EQ(game.Current(), "hall1");
+    EXPECT_EQ(game.logic->CursorObject()->xpos(), 150 - 16);
+    EXPECT_EQ(game.logic->CursorObject()->ypos(), 200 - 8);
+    game.logic->MapMouseDrag(150, 200);
+    EXPECT_EQ(game.Current(), "room1");
+}
