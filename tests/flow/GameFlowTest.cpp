@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "objects/SoundState.h"
+#include "platform/audio/AudioEncoder.h"
 #include "support/GameHarness.h"
 
 TEST(GameFlow, StartsOnTheIntroWithTheToolsAndCursorsScreensAndTheHandCursor) {
@@ -173,4 +175,27 @@ TEST(GameFlow, PointerMovesReachTheScreenAsOverAndWithAButtonHeldAsDrag) {
     EXPECT_EQ(game.logic->CursorObject()->ypos(), 200 - 8);
     game.logic->MapMouseDrag(150, 200);
     EXPECT_EQ(game.Current(), "room1");
+}
+
+TEST(GameFlow, TheMusicPlaysQuietlyAndStartsAgainEvery3500DrawTicks) {
+    GameHarness game([](TempAppFolder& app) {
+        MiniGame(app).WriteAll();
+        // One second of tone where the music belongs (the player reads the file by its content).
+        std::vector<float> tone(22050);
+        for (size_t i = 0; i < tone.size(); ++i) tone[i] = 0.3f * static_cast<float>((i / 50) % 2);
+        EncodeWav((app.Root() / "Info" / "doodle.wma").string(), tone, 22050, 1);
+    });
+    SoundState* music = game.logic->Music();
+    ASSERT_NE(music, nullptr);
+    ASSERT_TRUE(music->Available());
+    EXPECT_TRUE(music->IsPlaying());
+    game.app.timers.AdvanceBy(2000);
+    EXPECT_FALSE(music->IsPlaying());  // played to its end
+    game.app.timers.AdvanceBy(GameLogicLayer::kMusicRestartTicks * GameLogicLayer::kDrawInterval - 2000 - 100);
+    EXPECT_FALSE(music->IsPlaying());
+    game.app.timers.AdvanceBy(200);
+    EXPECT_TRUE(music->IsPlaying());  // the 3500th draw tick started it again
+    game.Send("stopmusic");
+    game.Send("playmusic");
+    EXPECT_TRUE(music->IsPlaying());
 }
