@@ -675,9 +675,6 @@ int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::strin
         {B + "good.bmp", GoodCell},
         {B + "play1/play1.bmp", PlayPanel},
         {"Info/launcher/background.bmp", LauncherBackground},
-        {"Info/launcher/play.bmp", [] { return LabelButton(220, 64, P::green, "PLAY", 30); }},
-        {"Info/launcher/personalize.bmp", [] { return LabelButton(220, 64, P::teal, "MY PHOTO", 26); }},
-        {"Info/launcher/options.bmp", [] { return LabelButton(220, 64, P::violet, "OPTIONS", 28); }},
         {"Info/launcher/quit.bmp", [] { return LabelButton(220, 64, P::red, "QUIT", 30); }},
     };
     const Rgb blobColours[6] = {P::rust, Rgb{90, 170, 60}, Rgb{150, 60, 170}, Rgb{200, 60, 60}, Rgb{130, 90, 50}, Rgb{40, 150, 150}};
@@ -693,6 +690,27 @@ int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::strin
     for (std::string t : {"wrench", "hammer", "sponge"}) jobs.push_back({G + "tools/" + t + "/pickup.bmp", [t] { return Pickup(t); }});
 
     int made = 0;
+    // The launcher's picture buttons: each in its normal look and, as "<name>_on", lit up for
+    // the pointer hovering over it.
+    struct LauncherButton {
+        const char* name;
+        int w, h;
+        Rgb face;
+        const char* label;
+        int size;
+    };
+    const LauncherButton launcherButtons[] = {
+        {"play", 260, 64, P::green, "PLAY", 30},          {"personalize", 260, 64, P::teal, "MY PHOTO", 26},
+        {"options", 260, 64, P::violet, "OPTIONS", 28},   {"webpage", 260, 48, P::indigo, "WEB PAGE", 22},
+        {"ok", 120, 44, P::green, "OK", 24},              {"minimize", 24, 24, P::indigo, "_", 14},
+        {"beep", 24, 24, P::indigo, "~", 14},             {"close", 24, 24, P::red, "x", 14},
+    };
+    for (const auto& b : launcherButtons) {
+        jobs.push_back({std::string("Info/launcher/") + b.name + ".bmp",
+                        [b] { return LabelButton(b.w, b.h, b.face, b.label, b.size); }});
+        jobs.push_back({std::string("Info/launcher/") + b.name + "_on.bmp",
+                        [b] { return LabelButton(b.w, b.h, Mix(b.face, P::white, 0.35), b.label, b.size); }});
+    }
     for (const auto& job : jobs) {
         std::string error;
         if (job.draw().SaveBmp(appDir / job.path, error))
