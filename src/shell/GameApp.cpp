@@ -119,8 +119,8 @@ bool GameApp::InitSequence() {
     return m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
 }
 
-void GameApp::StartTestTools() {
-    if (m_cl.playFile.empty() && m_cl.recordFile.empty()) return;
+bool GameApp::StartTestTools() {
+    if (m_cl.playFile.empty() && m_cl.recordFile.empty()) return true;
     m_tester = std::make_unique<ZoduzarOzuzirObj>(m_runtime);
     m_tester->Initialize(100, [this](const std::string& m) {
         if (m_logic) m_logic->Send(m);
@@ -135,8 +135,12 @@ void GameApp::StartTestTools() {
         if (!m_tester->Play(m_cl.playFile)) {
             std::fprintf(stderr, "buildaroo: cannot play %s\n", m_cl.playFile.c_str());
             m_exitCode = 1;
+            // The end of the play was to end the game; without it a headless game on the virtual
+            // clock would run on for ever.
+            if (m_cl.exitAfterPlay) return false;
         }
     }
+    return true;
 }
 
 int GameApp::Verify() {
@@ -175,7 +179,11 @@ int GameApp::Run() {
         Finish();
         return 1;
     }
-    StartTestTools();
+    if (!StartTestTools()) {
+        Shutdown();
+        Finish();
+        return m_exitCode;
+    }
     // Content that cannot be played on (a horizontal "stable+0") has shown its message; end in order.
     m_timers->SetTimer(GameLogicLayer::kDrawInterval, [this] {
         if (!m_runtime.fatalError.empty() && !m_shutDown) {
