@@ -10,6 +10,8 @@ echo "== build"
 "$here/scripts/build.sh" "$here/build"
 echo "== tests"
 ctest --test-dir "$here/build" --output-on-failure -j "$(nproc)"
+echo "== content check of the demo edition"
+"$here/build/app/buildaroo" --verify
 
 echo "== build with sanitizers"
 "$here/scripts/build.sh" "$here/build-asan" -DBUILDAROO_SANITIZE=ON -DBUILDAROO_BENCH=OFF

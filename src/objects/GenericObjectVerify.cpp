@@ -37,6 +37,10 @@ bool GenericObject::StateVerifies(const std::string& state) const {
     return true;
 }
 
+// Each statement is checked in the state it will run in: a "change" that can be carried out
+// makes its state current for the statements after it in the same branch, and every branch of an
+// "if" starts from the state the "if" was reached in. The object's state is put back afterwards,
+// also after verbs that act even while verifying ("incrementstate").
 bool GenericObject::ScriptVerifies(const std::string& name) {
     if (EqualsNoCase(name, "nothing")) return true;
     auto* found = m_scriptStates.Find(name);
@@ -44,17 +48,33 @@ bool GenericObject::ScriptVerifies(const std::string& name) {
     std::shared_ptr<ScriptState> script = *found;
     std::vector<std::string> lines;
     script->PrintScript(lines);
+    const std::optional<ObjState> before = m_currObjState;
+    std::vector<std::optional<ObjState>> branchStarts;  // the state each open "if" was reached in
     bool all = true;
     for (const auto& line : lines) {
         auto words = SplitNonEmpty(line, " ");
         if (words.empty()) continue;
-        if (EqualsNoCase(words[0], "begin") || EqualsNoCase(words[0], "end") || EqualsNoCase(words[0], "endif") ||
-            EqualsNoCase(line.substr(0, 3), "if ") || ContainsNoCase(words[0], "else"))
+        if (EqualsNoCase(words[0], "begin") || EqualsNoCase(words[0], "end")) continue;
+        if (EqualsNoCase(line.substr(0, 3), "if ")) {
+            branchStarts.push_back(m_currObjState);
             continue;
+        }
+        if (EqualsNoCase(words[0], "endif") || ContainsNoCase(words[0], "else")) {
+            if (!branchStarts.empty()) {
+                m_currObjState = branchStarts.back();
+                if (EqualsNoCase(words[0], "endif")) branchStarts.pop_back();
+            }
+            continue;
+        }
+        std::string target = words.size() >= 2 ? words[1] : std::string();
+        ReplaceTokens(target);
         bool valid = true;
         Derived().Interpret(line, true, valid);
         all = all && valid;
+        if (valid && EqualsNoCase(words[0], "change"))
+            if (const ObjState* next = m_objStates.Find(target)) m_currObjState = *next;
     }
+    m_currObjState = before;
     return all;
 }
 
@@ -68,7 +88,12 @@ void GenericObject::Verify() {
         if (!StateVerifies(s.Name()))
             report(s.sourceLine, "the state \"" + s.Name() + "\" of \"" + m_objectName +
                                      "\" names a sound, animation or frame that is missing or off the screen");
-        if (!ScriptVerifies(s.ScriptState()))
+        // The script runs only while its state is current, so its tokens name that state.
+        const std::optional<ObjState> current = m_currObjState;
+        m_currObjState = s;
+        bool scriptVerifies = ScriptVerifies(s.ScriptState());
+        m_currObjState = current;
+        if (!scriptVerifies)
             report(s.sourceLine, "the script \"" + s.ScriptState() + "\" of the state \"" + s.Name() + "\" of \"" +
                                      m_objectName + "\" has a statement that cannot be carried out");
     }

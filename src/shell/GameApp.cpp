@@ -119,8 +119,8 @@ bool GameApp::InitSequence() {
     return m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
 }
 
-void GameApp::StartTestTools() {
-    if (m_cl.playFile.empty() && m_cl.recordFile.empty()) return;
+bool GameApp::StartTestTools() {
+    if (m_cl.playFile.empty() && m_cl.recordFile.empty()) return true;
     m_tester = std::make_unique<ZoduzarOzuzirObj>(m_runtime);
     m_tester->Initialize(100, [this](const std::string& m) {
         if (m_logic) m_logic->Send(m);
@@ -136,9 +136,10 @@ void GameApp::StartTestTools() {
             // Nothing would ever end a scripted run: stop here rather than play on unattended.
             std::fprintf(stderr, "buildaroo: cannot play %s\n", m_cl.playFile.c_str());
             m_exitCode = 1;
-            Shutdown();
+            return false;
         }
     }
+    return true;
 }
 
 int GameApp::Verify() {
@@ -177,7 +178,11 @@ int GameApp::Run() {
         Finish();
         return 1;
     }
-    StartTestTools();
+    if (!StartTestTools()) {
+        Shutdown();
+        Finish();
+        return m_exitCode;
+    }
     // Content that cannot be played on (a horizontal "stable+0") has shown its message; end in order.
     m_timers->SetTimer(GameLogicLayer::kDrawInterval, [this] {
         if (!m_runtime.fatalError.empty() && !m_shutDown) {

@@ -40,7 +40,9 @@ private:
     void OpenDisplay();
     void Shutdown();
     void Finish();
-    void StartTestTools();
+    // Starts the user-action recorder or player the command line asks for; false when the game
+    // should end at once (a file to play that cannot be read, with nothing else to end the game).
+    bool StartTestTools();
 
     CommandLine m_cl;
     std::unique_ptr<FileSystem> m_fs;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/MiniGame.h"
 #include "support/RunBinary.h"
+#include "support/ScreenshotReader.h"
 #include "support/TempAppFolder.h"
 
 TEST(CommandLine, VersionAndHelpAnswerAndEndWell) {
@@ -21,4 +23,19 @@ TEST(CommandLine, AnEmptyAppFolderIsReportedAndEndsWithAnError) {
     EXPECT_NE(r.exitCode, 0);
     EXPECT_LT(r.exitCode, 128) << "crashed: " << r.output;
     EXPECT_NE(r.output.find("\\Info\\screens.txt not found"), std::string::npos) << r.output;
+}
+
+TEST(CommandLine, AFileToPlayThatCannotBeReadEndsAGameThatShouldEndAfterIt) {
+    TempAppFolder app;
+    MiniGame(app).WriteAll();
+    std::string shot = app.App() + "/shot.bmp";
+    // --max-time only keeps a fault from hanging the test; the game must end before its first frame.
+    auto r = RunBuildaroo("--headless --virtual-time --skip-launcher --max-time 60000 --app-folder " + app.App() +
+                          " --play " + app.App() + "/nosuch.txt --exit-after-play --screenshot " + shot);
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("cannot play"), std::string::npos) << r.output;
+    EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n");
+    ScreenshotReader pixels(shot);
+    ASSERT_TRUE(pixels.Ok()) << pixels.Error();
+    EXPECT_NE(pixels.Pixel(700, 500), (RGB{MiniGame::kIntro.r, MiniGame::kIntro.g, MiniGame::kIntro.b}));
 }

@@ -42,6 +42,32 @@ TEST(Verify, ReportsStatesThatCannotBeCarriedOutAndThePatientAndDoctorRules) {
     EXPECT_NE(app.diag.Problems()[0].message.find("\"infowrench\""), std::string::npos);
 }
 
+// A script is checked as it runs: in the state that names it, following its own "change" within
+// a branch; each branch starts from the state the "if" was reached in.
+TEST(Verify, ChecksEachScriptInTheStateItRunsIn) {
+    TempAppFolder app;
+    ObjectContent rocket = SimpleObject("rocket", 10, 10);
+    auto state = [](const std::string& name, const std::string& script) {
+        return StateLines(name, "nothing", "still", script);
+    };
+    rocket.states = Join({state("default", "fix"), state("better1", "fix"), state("better2", "nothing"),
+                          state("stuck", "fix"), state("spinbetter1", "nothing"), state("spinbetter2", "nothing"),
+                          state("default-wobble", "nothing"), state("better1-wobble", "nothing"),
+                          state("stuck-wobble", "nothing")});
+    rocket.scripts = {"fix", "<CurrentDirectory>\\fix.txt", "nothing"};
+    app.Write(rocket.Folder() + "fix.txt",
+              {"begin", "if action = wrench*", "change <incrementstate>", "runstate spin<currentstate>",
+               "elseif action = hand*", "runstate <currentstate>-wobble", "endif", "runstate <currentstate>-wobble",
+               "end"});
+    auto r = rocket.Create(app);
+    app.diag.Clear();
+    r->Verify();
+    // "default" spins into better1 and "better1" into better2; "stuck" stays stuck and has no spin.
+    ASSERT_EQ(app.diag.Problems().size(), 1u);
+    EXPECT_NE(app.diag.Problems()[0].message.find("of the state \"stuck\""), std::string::npos);
+    EXPECT_EQ(r->CurrentState(), "default");
+}
+
 TEST(PuzzlePieceInfo, SettingCopiesEverythingButTheKindOfPiece) {
     TempAppFolder app;
     auto obj = SimpleObject("piece", 10, 10).Create(app);

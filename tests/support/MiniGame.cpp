@@ -125,10 +125,11 @@ void MiniGame::WriteAll() {
                 {"default", "better1", "better2", "default-owww", "better1-owww", "wave"},
                 {"if action = wrenchmouseclick", "change <incrementstate>", "elseif action = handmouseclick",
                  "runstate wave", "endif"});
-    // Every healing stage has its "-owww" state: not looping, no script.
+    // Every healing stage has its "-owww" state: not looping, no script. The last stage is whole:
+    // no script, so the wrench asks for no stage after it.
     m_app.Write("Info/objects/hull/states.txt",
                 {"default", "nothing", "still", "main", "0", "0", "better1", "nothing", "still", "main", "0", "0",
-                 "better2", "nothing", "still", "main", "0", "0", "default-owww", "nothing", "still", "nothing", "0", "0",
+                 "better2", "nothing", "still", "nothing", "0", "0", "default-owww", "nothing", "still", "nothing", "0", "0",
                  "better1-owww", "nothing", "still", "nothing", "0", "0", "better2-owww", "nothing", "still", "nothing", "0",
                  "0", "wave", "nothing", "still", "main", "0", "0"});
     WriteObject("Info/objects", "dialog", "exitdialog", 300, 150, {250, 250, 250}, {"default"},
