@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Plays the start of a game through real windows on a virtual X display, with real input:
 # the launcher's play button, the age-group dialog's OK, the game window, Escape, and the exit
-# dialog's yes. Usage: launcher_xvfb.sh BINARY APP_FOLDER
+# dialog's yes.
+# Usage: launcher_xvfb.sh BINARY APP_FOLDER YES_X YES_Y [FIRST_CLICK_X FIRST_CLICK_Y]
+# (the exit dialog's yes button, and a click to make on the first screen before Escape).
 # Exit 0 when the game ended in order; the caller checks the files left behind.
 set -euo pipefail
 bin=$1
 app=$2
+yes_x=$3
+yes_y=$4
+first_x=${5:-}
+first_y=${6:-}
 export SDL_AUDIODRIVER=dummy
 
 inside() {
@@ -22,10 +28,14 @@ inside() {
   xdotool mousemove --window "$age" 190 254 click 1            # OK
   game=$(find_window '^Buildaroo 1.0$')
   sleep 1.5                                                    # the intro screen is drawn
+  if [ -n "$first_x" ]; then
+    xdotool mousemove --window "$game" "$first_x" "$first_y" click 1
+    sleep 1
+  fi
   xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game" || true
   xdotool key --window "$game" Escape                          # the exit dialog
   sleep 0.5
-  xdotool mousemove --window "$game" 250 250 click 1           # yes: end the game
+  xdotool mousemove --window "$game" "$yes_x" "$yes_y" click 1  # yes: end the game
   local waited=0
   while kill -0 "$pid" 2>/dev/null; do
     sleep 0.2
@@ -34,8 +44,8 @@ inside() {
   done
   wait "$pid"
 }
-if [ "${3:-}" = "--on-display" ]; then
+if [ "${7:-}" = "--on-display" ]; then
   inside
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$app" --on-display
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$app" "$yes_x" "$yes_y" "$first_x" "$first_y" --on-display
 fi
