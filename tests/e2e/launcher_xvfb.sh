@@ -32,15 +32,20 @@ inside() {
     xdotool mousemove --window "$game" "$first_x" "$first_y" click 1
     sleep 1
   fi
-  xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game" || true
-  xdotool key --window "$game" Escape                          # the exit dialog
-  sleep 0.5
-  xdotool mousemove --window "$game" "$yes_x" "$yes_y" click 1  # yes: end the game
-  local waited=0
+  # Escape and yes, tried again while the game runs on (a busy machine may not have given the
+  # window the keyboard yet).
+  local tries=0
   while kill -0 "$pid" 2>/dev/null; do
-    sleep 0.2
-    waited=$((waited + 1))
-    if [ "$waited" -gt 100 ]; then kill "$pid"; echo "the game did not end" >&2; return 1; fi
+    tries=$((tries + 1))
+    if [ "$tries" -gt 8 ]; then kill "$pid"; echo "the game did not end" >&2; return 1; fi
+    xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game" 2>/dev/null || true
+    xdotool key --window "$game" Escape 2>/dev/null || true   # the exit dialog
+    sleep 0.5
+    xdotool mousemove --window "$game" "$yes_x" "$yes_y" click 1 2>/dev/null || true  # yes: end the game
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.3
+    done
   done
   wait "$pid"
 }
