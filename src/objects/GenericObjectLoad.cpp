@@ -171,13 +171,9 @@ void GenericObject::ReadSoundStates(const std::string& contentPath) {
     m_ptrDShowObj = std::make_unique<DShowObj>(m_runtime.audio, m_runtime.boxes, m_runtime.fs);
     auto in = m_runtime.files->OpenContentFile(FullName(contentPath), FileMode::Read, false);
     if (!in) return;
-    while (!in->AtEndOfStream()) {
-        std::string name = in->ReadLine();
+    std::string name;
+    while (in->BeginRecord(name)) {
         int line = in->LineNumber();
-        if (in->AtEndOfStream()) {
-            in->ReadLine();  // reports the record cut short; it is left out
-            break;
-        }
         std::string file = in->ReadLine();
         std::string loopWord = in->ReadLine();
         std::string options = in->ReadLine();
@@ -216,13 +212,9 @@ void GenericObject::ReadScriptList(const std::string& contentPath) {
     auto in = m_runtime.files->OpenContentFile(FullName(contentPath), FileMode::Read, false);
     if (!in) return;
     auto resolve = [this](const std::string& word) { return FullName(LoadCurrentDirectory(word)); };
-    while (!in->AtEndOfStream()) {
-        std::string name = in->ReadLine();
+    std::string name;
+    while (in->BeginRecord(name)) {
         int line = in->LineNumber();
-        if (in->AtEndOfStream()) {
-            in->ReadLine();  // reports the record cut short; it is left out
-            break;
-        }
         std::string file = in->ReadLine();
         in->ReadLine();  // nothing reads line 3
         if (ContainsNoCase(name, "<object")) {

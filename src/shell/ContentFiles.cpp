@@ -22,6 +22,14 @@ std::string TextStream::ReadLine() {
     return std::string();
 }
 
+bool TextStream::BeginRecord(std::string& firstLine) {
+    if (AtEndOfStream()) return false;
+    firstLine = ReadLine();
+    if (!AtEndOfStream()) return true;
+    ReadLine();  // reports the record cut short; it is left out
+    return false;
+}
+
 std::optional<double> TextStream::ReadNumber() {
     bool wasPastEnd = AtEndOfStream();
     std::string line = ReadLine();

@@ -27,6 +27,9 @@ public:
     bool AtEndOfStream() const { return m_next >= m_lines.size(); }
     // The next line. Past the end it reports the file once and returns an empty text.
     std::string ReadLine();
+    // Starts the next multi-line record: false at the end of the file, and also (reporting the
+    // record cut short) when its first line is the file's last, since a record needs more.
+    bool BeginRecord(std::string& firstLine);
     // The next line as a number; text that is not a number is reported and gives nullopt.
     std::optional<double> ReadNumber();
     // Number of the line last read (1-based), 0 before the first.

@@ -48,3 +48,18 @@ TEST(OpenContentFile, WriteModeEmptiesCreatesAndEndsLinesWithCrLf) {
     EXPECT_TRUE(created->Close());
     EXPECT_TRUE(app.files->ContentFileExists(app.App() + "\\new.txt"));
 }
+
+TEST(OpenContentFile, ARecordWhoseFirstLineIsTheLastLineIsReportedAndLeftOut) {
+    TempAppFolder app;
+    app.Write("Info/list.txt", {"a", "a2", "b"});
+    auto in = app.files->OpenContentFile(app.App() + "\\Info\\list.txt", FileMode::Read, false);
+    std::string first;
+    ASSERT_TRUE(in->BeginRecord(first));
+    EXPECT_EQ(first, "a");
+    EXPECT_EQ(in->ReadLine(), "a2");
+    EXPECT_FALSE(in->BeginRecord(first));  // "b" alone is no record
+    ASSERT_EQ(app.diag.Count(), 1u);
+    EXPECT_EQ(app.diag.Problems()[0].line, 4);
+    EXPECT_FALSE(in->BeginRecord(first));
+    EXPECT_EQ(app.diag.Count(), 1u);
+}
