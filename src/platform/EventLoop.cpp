@@ -60,7 +60,7 @@ void EventLoop::Run() {
         if (wait > 50) wait = 50;  // stay responsive to window events
         if (SDL_WasInit(SDL_INIT_VIDEO)) {
             SDL_Event e;
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(wait))) Dispatch(&e);
+            if (WaitWindowEvent(&e, static_cast<int>(wait))) Dispatch(&e);
         } else if (wait > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(wait));
         }

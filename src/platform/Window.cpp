@@ -14,6 +14,17 @@ bool InitVideo() {
     return true;
 }
 
+bool WaitWindowEvent(SDL_Event* event, int timeoutMs) {
+    constexpr Uint32 kSlice = 2;  // short enough that a click is seen within a frame
+    Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(std::max(0, timeoutMs));
+    for (;;) {
+        if (SDL_PollEvent(event)) return true;
+        Uint64 now = SDL_GetTicks64();
+        if (now >= deadline) return false;
+        SDL_Delay(static_cast<Uint32>(std::min<Uint64>(kSlice, deadline - now)));
+    }
+}
+
 std::unique_ptr<Window> Window::Open(const std::string& caption, bool fullScreen) {
     if (!InitVideo()) return nullptr;
     std::unique_ptr<Window> w(new Window());

@@ -11,6 +11,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
+union SDL_Event;
 
 class Window {
 public:
@@ -46,3 +47,9 @@ private:
 
 // True when SDL's video subsystem can be started (a display exists).
 bool InitVideo();
+
+// Waits up to timeoutMs for the next window event; false when none came. SDL's own blocking wait
+// is not used: on X11 it wakes itself through a second display connection by sending an event to
+// one of our windows, and when that window has just been closed (the launcher handing over to the
+// game) the X server's "bad window" answer ends the whole program.
+bool WaitWindowEvent(SDL_Event* event, int timeoutMs);

@@ -205,7 +205,7 @@ bool DialogWindow::SaveScreenshot(const std::string& realPath) const { return SD
 std::optional<DialogEvent> WaitDialogEvent(int timeoutMs) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return std::nullopt;
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, timeoutMs < 0 ? 0 : timeoutMs)) return std::nullopt;
+    if (!WaitWindowEvent(&e, timeoutMs < 0 ? 0 : timeoutMs)) return std::nullopt;
     switch (e.type) {
     case SDL_QUIT:
         return DialogEvent{DialogEvent::Kind::Quit};
