@@ -16,20 +16,42 @@ export SDL_AUDIODRIVER=dummy
 
 inside() {
   set -euo pipefail
-  find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
-  "$bin" --windowed --app-folder "$app" >"$app/run.log" 2>&1 &
+  find_window() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+  # Clicks at x y in a window until the window named next shows (a window still being placed
+  # on a busy machine may not take the first click).
+  click_until() {
+    local window=$1 x=$2 y=$3 next=$4 found=""
+    for _ in 1 2 3 4 5 6; do
+      xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
+      found=$(find_window "$next" 4 || true)
+      if [ -n "$found" ]; then echo "$found"; return 0; fi
+    done
+    echo "no window $next after clicking" >&2
+    return 1
+  }
+  # With a first click the game records the clicks it handles, so that the script knows when the
+  # click has reached the game rather than a window still loading.
+  local record=()
+  if [ -n "$first_x" ]; then record=(--record clicks.txt); fi
+  "$bin" --windowed --app-folder "$app" "${record[@]}" >"$app/run.log" 2>&1 &
   local pid=$!
   local launcher age game
   launcher=$(find_window '^Rocketto$')
   sleep 0.5
-  xdotool mousemove --window "$launcher" 210 128 click 1       # Play
-  age=$(find_window '^Age Group$')
+  age=$(click_until "$launcher" 210 128 '^Age Group$')   # Play
   sleep 0.3
-  xdotool mousemove --window "$age" 190 254 click 1            # OK
-  game=$(find_window '^Buildaroo 1.0$')
+  game=$(click_until "$age" 190 254 '^Buildaroo 1.0$')   # OK
   sleep 1.5                                                    # the intro screen is drawn
   if [ -n "$first_x" ]; then
-    xdotool mousemove --window "$game" "$first_x" "$first_y" click 1
+    local clicked=no
+    for _ in 1 2 3 4 5 6 7 8; do
+      xdotool mousemove --window "$game" "$first_x" "$first_y" click 1 2>/dev/null || true
+      for _ in 1 2 3 4 5 6 7 8 9 10; do
+        if grep -q '^mc' "$app/clicks.txt" 2>/dev/null; then clicked=yes; break 2; fi
+        sleep 0.3
+      done
+    done
+    if [ "$clicked" != yes ]; then kill "$pid"; echo "the first click never reached the game" >&2; return 1; fi
     sleep 1
   fi
   # Escape and yes, tried again while the game runs on (a busy machine may not have given the
