@@ -136,6 +136,9 @@ std::optional<std::string> FileSystem::ReadBytes(const std::string& name) const 
     bool exists = false;
     fs::path p = Resolve(name, &exists);
     if (!exists) return std::nullopt;
+    // A name that resolves to a folder (an empty file name in the content) is no file.
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return std::nullopt;
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -79,13 +80,21 @@ bool CheckHeaders(const std::vector<unsigned char>& b, const std::string& path, 
 }  // namespace
 
 SDL_Surface* ReadBitmapFile(const std::string& realPath, std::string* error) {
-    std::ifstream in(realPath, std::ios::binary);
-    if (!in) {
+    // A picture line left empty names the folder itself: that is "not found", not a read error.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(realPath, ec)) {
         SetError(error, "File " + realPath + " not found");
         return nullptr;
     }
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
+    std::ifstream in(realPath, std::ios::binary);
+    auto size = std::filesystem::file_size(realPath, ec);
+    if (!in || ec) {
+        SetError(error, "Could not read " + realPath + ": " + (ec ? ec.message() : std::strerror(errno)));
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (static_cast<size_t>(in.gcount()) != bytes.size()) {
         SetError(error, "Could not read " + realPath + ": " + std::strerror(errno));
         return nullptr;
     }

@@ -71,3 +71,10 @@ TEST(FileSystem, DeleteIfExistsRemovesReadOnlyFilesAndIgnoresMissingOnes) {
     app.fs->DeleteIfExists("\\missing.txt");
     EXPECT_FALSE(app.fs->Exists("\\ro.txt"));
 }
+
+TEST(FileSystem, AFolderIsNoFileToRead) {
+    TempAppFolder app;
+    app.Write("Info/Lab/beaker.txt", {"one"});
+    EXPECT_FALSE(app.fs->ReadBytes("\\Info\\Lab"));
+    EXPECT_FALSE(app.fs->ReadLines("\\Info\\Lab\\"));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 
 #include "render/PlainRenderer.h"
@@ -142,3 +143,13 @@ TEST_F(RenderFixture, RunLengthEncodedEightBitFile) {
 }
 
 }  // namespace
+
+// An empty picture line in an animation file names the object's folder itself.
+TEST_F(RenderFixture, AFolderNamedAsAPictureIsNotFoundRatherThanRead) {
+    std::filesystem::create_directories(app.Root() / "folder.bmp");
+    SurfaceRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
+    std::string error;
+    EXPECT_EQ(renderer.LoadPicture(Path("folder.bmp"), &error), nullptr);
+    EXPECT_NE(error.find("not found"), std::string::npos) << error;
+}
