@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/MiniGame.h"
 #include "support/RunBinary.h"
 #include "support/ScreenshotReader.h"
@@ -78,4 +80,36 @@ TEST(PlayThrough, AUserActionFileThatCannotBeReadEndsTheRunWithAnError) {
     EXPECT_EQ(r.exitCode, 1) << r.output;
     EXPECT_NE(r.output.find("cannot play"), std::string::npos) << r.output;
     EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n");
+}
+
+// Every text file of a small game, emptied or cut off in the middle of a line in turn: the game
+// plays the same clicks and ends in order (exit code 0, or 1 where it says it cannot start),
+// never by a signal or a sanitizer report.
+TEST(PlayThrough, EachDamagedTextFileIsReportedNeverFatal) {
+    TempAppFolder app;
+    MiniGame(app).WriteAll();
+    app.Write("play.txt", Records({Click(2, 400, 300), Click(3, 550, 150), Click(3, 150, 200),
+                                   Click(3, 70, 510), Click(3, 350, 250)}));
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(app.Root() / "Info"))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
+    ASSERT_GT(files.size(), 10u);
+    const std::string args = Args(app, "--max-time 60000 --play " + app.App() + "/play.txt --exit-after-play");
+    for (const auto& file : files) {
+        const std::string relative = std::filesystem::relative(file, app.Root()).string();
+        const std::string original = app.Read(relative);
+        for (const std::string& damaged : {std::string(), original.substr(0, original.size() / 2)}) {
+            SCOPED_TRACE(relative + (damaged.empty() ? " emptied" : " cut in half"));
+            app.WriteRaw(relative, damaged);
+            std::filesystem::remove(app.Root() / "userdata.txt");
+            auto r = RunBuildaroo(args);
+            EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.output;
+            EXPECT_EQ(r.output.find("runtime error"), std::string::npos) << r.output;
+            EXPECT_EQ(r.output.find("Sanitizer"), std::string::npos) << r.output;
+            if (r.exitCode == 0) {
+                EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n");
+            }
+        }
+        app.WriteRaw(relative, original);
+    }
 }
