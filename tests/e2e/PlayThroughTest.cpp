@@ -15,6 +15,15 @@ std::vector<std::string> Records(std::initializer_list<std::vector<std::string>>
     for (const auto& r : records) out.insert(out.end(), r.begin(), r.end());
     return out;
 }
+// The small game's story: into the hall, the wrench onto the tools bar, through the door, take
+// the wrench and fix the hull (better1).
+std::vector<std::string> FixTheHull() {
+    return Records({Click(2, 400, 300),    // intro -> hall1
+                    Click(3, 550, 150),    // the wrench onto the tools bar
+                    Click(3, 150, 200),    // the door -> room1
+                    Click(3, 70, 510),     // take the wrench
+                    Click(3, 350, 250)});  // fix the hull: better1
+}
 std::string Args(const TempAppFolder& app, const std::string& extra) {
     return "--headless --virtual-time --skip-launcher --seed 7 --app-folder " + app.App() + " " + extra;
 }
@@ -23,11 +32,7 @@ std::string Args(const TempAppFolder& app, const std::string& extra) {
 TEST(PlayThrough, APlayedFileDrivesTheGameAndAnOrderlyEndLeavesItsFiles) {
     TempAppFolder app;
     MiniGame(app).WriteAll();
-    app.Write("play.txt", Records({Click(2, 400, 300),    // intro -> hall1
-                                   Click(3, 550, 150),    // the wrench onto the tools bar
-                                   Click(3, 150, 200),    // the door -> room1
-                                   Click(3, 70, 510),     // take the wrench
-                                   Click(3, 350, 250)})); // fix the hull: better1
+    app.Write("play.txt", FixTheHull());
     std::string shot = app.App() + "/shot.bmp";
     auto r = RunBuildaroo(Args(app, "--play " + app.App() + "/play.txt --exit-after-play --screenshot " + shot));
     ASSERT_EQ(r.exitCode, 0) << r.output;
@@ -88,8 +93,7 @@ TEST(PlayThrough, AUserActionFileThatCannotBeReadEndsTheRunWithAnError) {
 TEST(PlayThrough, EachDamagedTextFileIsReportedNeverFatal) {
     TempAppFolder app;
     MiniGame(app).WriteAll();
-    app.Write("play.txt", Records({Click(2, 400, 300), Click(3, 550, 150), Click(3, 150, 200),
-                                   Click(3, 70, 510), Click(3, 350, 250)}));
+    app.Write("play.txt", FixTheHull());
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(app.Root() / "Info"))
         if (entry.is_regular_file() && entry.path().extension() == ".txt") files.push_back(entry.path());
