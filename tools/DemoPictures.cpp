@@ -14,7 +14,7 @@ static const char* const kTools[] = {"hand", "hammer", "screwdriver", "drill", "
 
 // ---------------------------------------------------------------- buttons and small parts
 
-static Canvas LabelButton(int w, int h, Rgb face, const std::string& label, int size) {
+Canvas LabelButton(int w, int h, Rgb face, const std::string& label, int size) {
     Canvas c(w, h);
     c.Button(0, 0, w, h, face, std::min(18, h / 3));
     c.Text(label, w / 2, (h - size * 5 / 4) / 2, size, P::white, Align::Centre, 2);
@@ -208,7 +208,7 @@ static Canvas HallBackground() {
     return c;
 }
 
-static Canvas DoorSheet(Rgb colour, const std::string& label, int icon) {
+Canvas DoorSheet(Rgb colour, const std::string& label, int icon) {
     Canvas c(300, 240);
     for (int i = 0; i < 2; ++i) {
         int ox = i * 150;
@@ -624,14 +624,9 @@ static Canvas LauncherBackground() {
 
 // ---------------------------------------------------------------- the list
 
-struct PictureJob {
-    std::string path;
-    std::function<Canvas()> draw;
-};
-
-int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::string>& problems) {
+static void AddCorePictures(std::vector<PictureJob>& jobs) {
     const std::string G = "Info/GlobalReferences/", S = "Info/screens/", B = "Info/boosterbobbler/";
-    std::vector<PictureJob> jobs = {
+    std::vector<PictureJob> core = {
         {G + "doctor/doctor.bmp", RobotSheet},
         {G + "images/person/face.bmp", Face},
         {G + "images/person/doctorsuit.bmp", Suit},
@@ -677,6 +672,7 @@ int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::strin
         {"Info/launcher/background.bmp", LauncherBackground},
         {"Info/launcher/quit.bmp", [] { return LabelButton(220, 64, P::red, "QUIT", 30); }},
     };
+    jobs.insert(jobs.end(), core.begin(), core.end());
     const Rgb blobColours[6] = {P::rust, Rgb{90, 170, 60}, Rgb{150, 60, 170}, Rgb{200, 60, 60}, Rgb{130, 90, 50}, Rgb{40, 150, 150}};
     for (int i = 0; i < 6; ++i) {
         Rgb colour = blobColours[i];
@@ -689,7 +685,6 @@ int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::strin
     }
     for (std::string t : {"wrench", "hammer", "sponge"}) jobs.push_back({G + "tools/" + t + "/pickup.bmp", [t] { return Pickup(t); }});
 
-    int made = 0;
     // The launcher's picture buttons: each in its normal look and, as "<name>_on", lit up for
     // the pointer hovering over it.
     struct LauncherButton {
@@ -711,6 +706,24 @@ int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::strin
         jobs.push_back({std::string("Info/launcher/") + b.name + "_on.bmp",
                         [b] { return LabelButton(b.w, b.h, Mix(b.face, P::white, 0.35), b.label, b.size); }});
     }
+}
+
+static DemoAssetSection coreSection{AddCorePictures, nullptr};
+
+DemoAssetSections& RegisteredDemoAssetSections() {
+    static DemoAssetSections sections;
+    return sections;
+}
+
+DemoAssetSection::DemoAssetSection(AddPictures pictures, AddSounds sounds) {
+    if (pictures) RegisteredDemoAssetSections().pictures.push_back(pictures);
+    if (sounds) RegisteredDemoAssetSections().sounds.push_back(sounds);
+}
+
+int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::string>& problems) {
+    std::vector<PictureJob> jobs;
+    for (auto add : RegisteredDemoAssetSections().pictures) add(jobs);
+    int made = 0;
     for (const auto& job : jobs) {
         std::string error;
         if (job.draw().SaveBmp(appDir / job.path, error))

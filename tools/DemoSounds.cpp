@@ -170,35 +170,39 @@ static Pcm Chirps(const std::string& text) {
 
 // ---------------------------------------------------------------- the list
 
-struct SoundJob {
-    std::string path;
-    std::function<Pcm()> make;
-    int bitRate;
-};
+SoundJob SpokenLine(const std::string& path, const std::string& text) {
+    return {path,
+            [text] {
+                static bool speechWarned = false;
+                if (auto spoken = Speak(text, "en-us", 135, 58)) {
+                    Normalize(*spoken, 0.85);
+                    return *spoken;
+                }
+                if (!speechWarned) std::cerr << "make_demo_assets: espeak-ng not available, the guide chirps instead\n";
+                speechWarned = true;
+                return Chirps(text);
+            },
+            32000};
+}
 
-int MakeDemoSounds(const std::filesystem::path& appDir, std::vector<std::string>& problems) {
+static void AddCoreSounds(std::vector<SoundJob>& jobs) {
     const std::string fx = "Info/GlobalReferences/sounds/";
-    std::vector<SoundJob> jobs = {
+    std::vector<SoundJob> core = {
         {fx + "click.wma", Click, 32000},   {fx + "chime.wma", Chime, 32000},     {fx + "whoosh.wma", Whoosh, 32000},
         {fx + "pop.wma", Pop, 32000},       {fx + "clank.wma", Clank, 32000},     {fx + "owww.wma", Boing, 32000},
         {fx + "sparkle.wma", Sparkle, 32000}, {fx + "launch.wma", Launch, 32000}, {fx + "tada.wma", Tada, 32000},
         {fx + "whir.wma", Whir, 32000},     {"Info/doodle.wma", Doodle, 48000},
     };
-    bool speechWarned = false;
-    for (const Line& line : kLines) {
-        std::string text = line.text;
-        jobs.push_back({std::string("Info/GlobalReferences/doctor/speech/") + line.state + ".wma",
-                        [text, &speechWarned] {
-                            if (auto spoken = Speak(text, "en-us", 135, 58)) {
-                                Normalize(*spoken, 0.85);
-                                return *spoken;
-                            }
-                            if (!speechWarned) std::cerr << "make_demo_assets: espeak-ng not available, the guide chirps instead\n";
-                            speechWarned = true;
-                            return Chirps(text);
-                        },
-                        32000});
-    }
+    jobs.insert(jobs.end(), core.begin(), core.end());
+    for (const Line& line : kLines)
+        jobs.push_back(SpokenLine(std::string("Info/GlobalReferences/doctor/speech/") + line.state + ".wma", line.text));
+}
+
+static DemoAssetSection coreSection{nullptr, AddCoreSounds};
+
+int MakeDemoSounds(const std::filesystem::path& appDir, std::vector<std::string>& problems) {
+    std::vector<SoundJob> jobs;
+    for (auto add : RegisteredDemoAssetSections().sounds) add(jobs);
     int made = 0;
     for (const auto& job : jobs) {
         Pcm pcm = job.make();
