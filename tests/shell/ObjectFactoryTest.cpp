@@ -12,7 +12,7 @@
 #include "objects/types/PlanetObject.h"
 #include "objects/types/PlayAreaObject_Bkr.h"
 #include "objects/types/PlayAreaObject_Shtr.h"
-#include "objects/types/PointSystemObject.h"
+#include "widgets/PointSystemObject.h"
 #include "objects/types/PuzzleObject.h"
 #include "objects/types/QuestionObject.h"
 #include "objects/types/ScreenObject.h"
