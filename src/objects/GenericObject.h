@@ -115,6 +115,11 @@ public:
     std::string RootObjectName() const;
     // The region under the point (parent coordinates); also remembered as the current region.
     std::string FindRegion(int X, int Y);
+    // Makes the child a children-file line names (a header file or "GlobalObject_" + name),
+    // applies the line's preferences and adds it; none (reported at file and line) when the line
+    // names nothing that can be made.
+    GameObjectPtr LoadChildLine(const std::string& line, SurfaceHandle surface, const std::string& file,
+                                int lineNumber);
     // Applies a preferences line (or a children-file line) to target.
     void ApplyPreferences(const std::string& line, GameObject& target, const std::string& file, int lineNumber);
 

@@ -328,27 +328,36 @@ void GenericObject::LoadChildrenObjects(const std::string& fileName, SurfaceHand
     auto in = m_runtime.files->OpenContentFile(FullName(fileName), FileMode::Read, false);
     if (!in) return;
     while (!in->AtEndOfStream()) {
-        std::string line = Trim(in->ReadLine());
-        int lineNumber = in->LineNumber();
-        if (line.empty()) {
-            in->Warn("a blank line names no object");
-            continue;
-        }
-        std::string firstWord = SF_splitLeft(line, " ");
-        GameObjectPtr child;
-        if (ContainsNoCase(line, "GlobalObject")) {
-            auto parts = SplitNonEmpty(firstWord, "_");
-            std::string name = parts.size() > 1 ? parts[1] : std::string();
-            child = FindGlobalObject(m_runtime, name);
-            if (!child) {
-                in->Warn("there is no global object \"" + name + "\"");
-                continue;
-            }
-        } else {
-            child = CreateGameObject(m_runtime, FullName(LoadCurrentDirectory(firstWord)), &Derived(), surface);
-            if (!child) continue;
-        }
-        ApplyPreferences(line, *child, in->FileName(), lineNumber);
-        Derived().AddChildObject(child);
+        std::string line = in->ReadLine();
+        LoadChildLine(line, surface, in->FileName(), in->LineNumber());
     }
+}
+
+GameObjectPtr GenericObject::LoadChildLine(const std::string& text, SurfaceHandle surface, const std::string& file,
+                                           int lineNumber) {
+    auto warn = [&](const std::string& message) {
+        if (m_runtime.diag) m_runtime.diag->Warn(file, lineNumber, message);
+    };
+    std::string line = Trim(text);
+    if (line.empty()) {
+        warn("a blank line names no object");
+        return nullptr;
+    }
+    std::string firstWord = SF_splitLeft(line, " ");
+    GameObjectPtr child;
+    if (ContainsNoCase(line, "GlobalObject")) {
+        auto parts = SplitNonEmpty(firstWord, "_");
+        std::string name = parts.size() > 1 ? parts[1] : std::string();
+        child = FindGlobalObject(m_runtime, name);
+        if (!child) {
+            warn("there is no global object \"" + name + "\"");
+            return nullptr;
+        }
+    } else {
+        child = CreateGameObject(m_runtime, FullName(LoadCurrentDirectory(firstWord)), &Derived(), surface);
+        if (!child) return nullptr;
+    }
+    ApplyPreferences(line, *child, file, lineNumber);
+    Derived().AddChildObject(child);
+    return child;
 }

@@ -20,6 +20,7 @@
 #include "shell/SettingsFiles.h"
 #include "shell/TaskScriptVariants.h"
 #include "shell/StringProcedures.h"
+#include "widgets/QuestionLists.h"
 
 GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) : m_cl(commandLine) {
     // The content check needs neither a window nor a sound card, and must not wait on a clock.
@@ -104,6 +105,7 @@ bool GameApp::InitSequence() {
     m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
     tick();
     LoadGlobalHotspotObjects(m_runtime, tick);
+    LoadQuestionListsAtStart(m_runtime);
     m_progress.TurnOffProgressBar();
     m_progress.SetView(nullptr);
     m_loadingWindow.reset();

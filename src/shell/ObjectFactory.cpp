@@ -9,7 +9,7 @@
 #include "objects/types/CanvasObject.h"
 #include "objects/types/MenuObject.h"
 #include "objects/types/PatientObject.h"
-#include "objects/types/PieMenuObject.h"
+#include "widgets/PieMenuObject.h"
 #include "objects/types/PlanetObject.h"
 #include "objects/types/PlayAreaObject_Bkr.h"
 #include "objects/types/PlayAreaObject_Shtr.h"

@@ -18,6 +18,7 @@ class Registries;
 class Renderer;
 class AudioOutput;
 class TestingObject;
+struct QuestionLists;
 
 struct Settings {
     std::string difficulty = "normal";  // "Easy", "Normal"/"normal" or "Hard"
@@ -69,6 +70,8 @@ struct Runtime {
     std::shared_ptr<GameObject> globalCanvas;
     InventionRect inventionRect;
     std::unique_ptr<TestingObject> eventLog;
+    // The question list and the question sound list (widgets/QuestionLists.h).
+    std::shared_ptr<QuestionLists> questionLists;
 
     Runtime();
     ~Runtime();
