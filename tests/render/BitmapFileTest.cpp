@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -93,9 +94,17 @@ TEST_P(BitmapBitFields, ReadsEveryPixel) {
     ASSERT_TRUE(picture) << error;
     ASSERT_EQ(picture->Width(), 5);
     ASSERT_EQ(picture->Height(), 3);
+    // Channels of 8 bits or more come back exactly; narrower ones as near as their bits allow.
+    const int tolerance = c.eightBitColours ? 0 : 2;
+    auto near = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            EXPECT_EQ(renderer.PicturePixel(*picture, x, y), image.At(x, y)) << x << "," << y;
+        for (int x = 0; x < 5; ++x) {
+            auto pixel = renderer.PicturePixel(*picture, x, y);
+            ASSERT_TRUE(pixel.has_value());
+            RGB got = *pixel, want = image.At(x, y);
+            EXPECT_TRUE(near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b))
+                << x << "," << y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Masks, BitmapBitFields, ::testing::Values(

@@ -108,7 +108,10 @@ std::optional<std::string> AskInInputBox(const std::string& caption, const std::
     window->Show(true);
     Draw(*window, caption, prompt, editor);
     const unsigned id = window->Id();
-    SDL_StartTextInput();
+    // Text input is a state of the whole program: it is left as it was found (stopping it would
+    // also drop typing that is already waiting).
+    const bool textInputWasOn = SDL_IsTextInputActive();
+    if (!textInputWasOn) SDL_StartTextInput();
     bool quit = false;
     // A modal box: until it is answered, the other windows' input is not for them.
     while (editor.GetState() == InputBoxEditor::State::Editing) {
@@ -145,7 +148,7 @@ std::optional<std::string> AskInInputBox(const std::string& caption, const std::
         }
         if (redraw && editor.GetState() == InputBoxEditor::State::Editing) Draw(*window, caption, prompt, editor);
     }
-    SDL_StopTextInput();
+    if (!textInputWasOn) SDL_StopTextInput();
     window->Show(false);
     if (quit) {  // the program is asked to end: the game's own loop must hear it too
         SDL_Event again{};

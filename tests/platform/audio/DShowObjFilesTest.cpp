@@ -45,7 +45,9 @@ TEST_F(PlayerTest, AFileThatCannotBeOpenedLeavesThePlayerWithoutAFile) {
         // The box: the platform's error text, and only that, under the program's caption.
         EXPECT_EQ(boxes.Shown()[0].caption, "Mediko");
         const std::string& text = boxes.Shown()[0].text;
-        if (*bad.why) EXPECT_EQ(text, bad.why);
+        if (*bad.why) {
+            EXPECT_EQ(text, bad.why);
+        }
         EXPECT_FALSE(text.empty());
         EXPECT_EQ(text.find(sounds.Name(bad.contentPath)), std::string::npos) << text;
         // The file is named on the diagnostic stream, with the same text.
