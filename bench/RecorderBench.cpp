@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "diagnostics/UserActionRecorder.h"
 #include "support/TempAppFolder.h"
@@ -20,3 +21,22 @@ static void BM_RecordOneActionAfter(benchmark::State& state) {
     recorder.StopTesting();
 }
 BENCHMARK(BM_RecordOneActionAfter)->Arg(0)->Arg(1000)->Arg(4000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+// For comparison in the same run: adding one record the way the recorder once did it, by writing
+// the whole file anew (a temporary copy renamed over the old one) for every action.
+static void BM_RewriteWholeFileForOneActionAfter(benchmark::State& state) {
+    TempAppFolder app;
+    const std::string path = app.App() + "\\session.txt";
+    UserActionObj record;
+    record.m_strType = record.m_strAction = "mousemove";
+    record.m_nX = 400;
+    record.m_nY = 300;
+    std::vector<std::string> lines;
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        auto r = record.Lines();
+        lines.insert(lines.end(), r.begin(), r.end());
+    }
+    app.fs->WriteLines(path, lines);
+    for (auto _ : state) app.fs->WriteLines(path, record.Lines(), true);
+}
+BENCHMARK(BM_RewriteWholeFileForOneActionAfter)->Arg(0)->Arg(1000)->Arg(4000)->Iterations(200)->Unit(benchmark::kMicrosecond);
