@@ -2,6 +2,7 @@
 // the preferences line and the children file.
 #include <algorithm>
 
+#include "objects/ForwardingObject.h"
 #include "objects/GenericObject.h"
 #include "objects/ObjectFiles.h"
 #include "objects/SoundState.h"
@@ -301,7 +302,11 @@ void GenericObject::ApplyPreferences(const std::string& line, GameObject& target
             if (EqualsNoCase(value, "on")) target.SetVisible(true);
             else if (EqualsNoCase(value, "off")) target.SetVisible(false);
         } else if (EqualsNoCase(keyword, "depth")) {
-            if (&target == &Derived()) m_depth = value;  // nothing reads the depth of other objects
+            // Kept for the object the line is about: the object itself, or a child on its
+            // children-file line. Nothing reads it yet, but it travels with the object.
+            if (&target == &Derived()) m_depth = value;
+            else if (auto* forwarding = dynamic_cast<ForwardingObject*>(&target)) forwarding->Inner().SetDepth(value);
+            else if (auto* generic = dynamic_cast<GenericObject*>(&target)) generic->SetDepth(value);
         } else if (EqualsNoCase(keyword, "state")) {
             stateSeen = true;
             state = value;

@@ -46,6 +46,13 @@ void EventLoop::PumpEvents() {
     while (!m_quit && SDL_PollEvent(&e)) Dispatch(&e);
 }
 
+void EventLoop::DropPendingInput() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_PumpEvents();  // what the window system holds comes into SDL's queue first
+    // Keys, text, mouse, joysticks, touch and gestures: every kind of user input.
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+}
+
 void EventLoop::Run() {
     while (!m_quit) {
         PumpEvents();

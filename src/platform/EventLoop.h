@@ -28,6 +28,9 @@ public:
     bool QuitRequested() const { return m_quit; }
     // Handles the window events that are waiting, without blocking.
     void PumpEvents();
+    // Drops the mouse and keyboard input that is waiting (made while the game loaded, when
+    // nothing could take it); other window events, a close among them, stay.
+    void DropPendingInput();
 
 private:
     void Dispatch(const void* sdlEvent);

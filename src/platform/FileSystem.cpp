@@ -1,6 +1,9 @@
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cctype>
 #include <fstream>
@@ -214,6 +217,35 @@ bool FileSystem::WriteLines(const std::string& name, const std::vector<std::stri
         bytes += "\r\n";
     }
     return WriteBytes(name, bytes);
+}
+
+bool FileSystem::AppendLines(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+    fs::path p = Locate(name);
+    std::error_code ec;
+    bool existed = fs::exists(p, ec);
+    int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* at = bytes.data();
+    size_t left = bytes.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        at += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!existed) Invalidate(p.parent_path());
+    return ok;
 }
 
 std::vector<std::string> FileSystem::List(const std::string& folder) const {

@@ -38,6 +38,10 @@ public:
     // the existing text (also through a temporary copy).
     bool WriteLines(const std::string& name, const std::vector<std::string>& lines, bool append = false);
     bool WriteBytes(const std::string& name, const std::string& bytes);
+    // Adds lines (CR LF endings) to the end of a file in place, creating it if need be: one write
+    // of the file system, whatever the file's length, for logs that grow while they are written.
+    // A crash can only lose or cut short what this call adds.
+    bool AppendLines(const std::string& name, const std::vector<std::string>& lines);
 
     // Names of the entries of a folder (the program's spelling on disk).
     std::vector<std::string> List(const std::string& folder) const;

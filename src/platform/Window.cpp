@@ -29,7 +29,9 @@ std::unique_ptr<Window> Window::Open(const std::string& caption, bool fullScreen
     if (!InitVideo()) return nullptr;
     std::unique_ptr<Window> w(new Window());
     w->m_fullScreen = fullScreen;
-    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    // Hidden until the game has loaded and drawn its first frame (Show): a black window must
+    // not cover the loading bar.
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->m_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags);
     if (!w->m_window) {

@@ -18,7 +18,8 @@ public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
 
-    // Opens the window; nullptr when there is no display. The reason goes to stderr.
+    // Opens the window hidden (Show shows it); nullptr when there is no display. The reason goes
+    // to stderr.
     static std::unique_ptr<Window> Open(const std::string& caption, bool fullScreen);
     ~Window();
 

@@ -16,6 +16,7 @@ struct CommandLine {
     bool skipLauncher = false;
     bool verify = false;
     bool exitAfterPlay = false;
+    bool calibrateLoading = false;  // time this start's loading steps into \Info\TimeToLoad.txt
     std::string playFile;
     std::string recordFile;
     std::string screenshotFile;

@@ -66,6 +66,11 @@ void GameApp::OpenDisplay() {
 
 bool GameApp::InitSequence() {
     ContentFiles& files = *m_files;
+    if (m_cl.calibrateLoading && !m_cl.verify) {
+        // Real time even under --virtual-time: the calibration is of how long loading takes.
+        m_loadingClock = std::make_unique<TimerService>(TimerService::Kind::Real);
+        m_progress.CaptureTimings(*m_loadingClock);
+    }
     m_progress.Load(files);
     if (!m_cl.headless) m_loadingWindow = LoadingWindow::Open();
     if (m_loadingWindow)
@@ -81,7 +86,8 @@ bool GameApp::InitSequence() {
 
     bool easy = EqualsNoCase(m_runtime.settings.difficulty, "Easy");
     m_runtime.notEasy = !easy;
-    InstallTaskScripts(m_runtime, easy);
+    // The content check only reads: it checks the scripts as they are installed.
+    InstallTaskScripts(m_runtime, easy, m_cl.verify);
 
     m_runtime.eventLog = std::make_unique<TestingObject>(files);
     if (!m_cl.verify) m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
@@ -118,7 +124,8 @@ bool GameApp::InitSequence() {
     if (m_window) m_logic->SetPointerControl([this](bool show) { m_window->ShowSystemPointer(show); });
     m_logic->Initialize();
     m_logic->TurnOn();
-    return m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
+    m_gameReached = m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
+    return m_gameReached;
 }
 
 bool GameApp::StartTestTools() {
@@ -185,6 +192,7 @@ int GameApp::Run() {
         Finish();
         return m_exitCode;
     }
+    ShowGameWindow();
     // Content that cannot be played on (a horizontal "stable+0") has shown its message; end in order.
     m_timers->SetTimer(GameLogicLayer::kDrawInterval, [this] {
         if (!m_runtime.fatalError.empty() && !m_shutDown) {
@@ -204,6 +212,18 @@ int GameApp::Run() {
     return m_exitCode;
 }
 
+void GameApp::ShowGameWindow() {
+    if (m_window) {
+        // The window appears with the intro screen already in it, then shows it once more in
+        // case the window system dropped what was drawn while the window was hidden.
+        m_logic->draw();
+        m_window->Show(true);
+        if (m_renderer) m_renderer->PresentFrame();
+    }
+    // Clicks and keys made while the game loaded were meant for nothing here.
+    m_loop->DropPendingInput();
+}
+
 void GameApp::Shutdown() {
     if (m_shutDown) return;
     m_shutDown = true;
@@ -214,8 +234,9 @@ void GameApp::Shutdown() {
     }
     if (!m_cl.verify) WriteCrashGuard(*m_files, false);
     if (m_logic) {
-        // The content check leaves the player's progress and help flags alone.
-        if (!m_cl.verify) m_logic->TurnOff();
+        // The content check, and a start that never reached the game, leave the player's
+        // progress and help flags alone.
+        if (!m_cl.verify && m_gameReached) m_logic->TurnOff();
         m_logic->Release();
     }
     m_runtime.globalCanvas.reset();
