@@ -315,7 +315,7 @@ TEST_F(ArcadePlayThrough, TheRockBeltLostLeavesTheConsoleReady) {
     EXPECT_EQ(SavedConsole("rockbelt"), "default");
     ScreenshotReader shot(app.App() + "/shot.bmp");
     ASSERT_TRUE(shot.Ok()) << shot.Error();
-    EXPECT_TRUE(PlayButtonGreen(shot.Pixel(400, 350)));
+    EXPECT_TRUE(PlayButtonGreen(shot.Pixel(500, 330)));  // not on the game screen's panels
     EXPECT_NE(shot.Pixel(455, 350), kDoneStar);
 }
 
@@ -334,7 +334,7 @@ TEST_F(ArcadePlayThrough, TheMeteorWatchLostLeavesTheConsoleReady) {
     EXPECT_EQ(SavedConsole("meteorwatch"), "default");
     ScreenshotReader shot(app.App() + "/shot.bmp");
     ASSERT_TRUE(shot.Ok()) << shot.Error();
-    EXPECT_TRUE(PlayButtonGreen(shot.Pixel(400, 350)));
+    EXPECT_TRUE(PlayButtonGreen(shot.Pixel(500, 330)));  // not on the game screen's panels
     EXPECT_NE(shot.Pixel(455, 350), kDoneStar);
 }
 
