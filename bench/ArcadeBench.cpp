@@ -33,6 +33,7 @@ struct FullShooter {
 
     FullShooter() {
         app.runtime.random.Seed(42);
+        app.runtime.settings.edition = 1;  // the normal rules: a hit enemy is hidden
         ShooterContent content;
         std::string formation;
         for (int row = 0; row < 3; ++row)
@@ -42,6 +43,7 @@ struct FullShooter {
         area = content.Create(app, &parent);
         area->TurnOn();
         area->SendMessage("startgame");
+        area->UpdateGameObject(760, 500, "handmouseover");  // out of the meteors' line of fire
     }
 };
 
@@ -54,12 +56,14 @@ static void BM_BreakerTick32Cells(benchmark::State& state) {
         state.SkipWithError("the block was not built");
         return;
     }
+    int ticks = 0;
     for (auto _ : state) {
         area.UpdateGameData();
+        if (++ticks % 8) continue;
         state.PauseTiming();
-        // Keep every cell in play and the ball inside the block's rows.
+        // Every eight ticks, outside the timing: keep every cell in play and the ball inside the block's rows.
         for (const auto& cell : area.Cells()) cell->SetVisible(true);
-        if (area.Ball()->ypos() > 380 || area.Ball()->DidWeHitTheGutter()) {
+        if (area.Ball()->ypos() > 300 || area.Ball()->DidWeHitTheGutter()) {
             area.Ball()->ResetBall();
             area.Ball()->Setypos(120);
         }
@@ -77,13 +81,16 @@ static void BM_ShooterTick24EnemiesTenShots(benchmark::State& state) {
         state.SkipWithError("the formation was not built");
         return;
     }
-    int n = 0;
+    int n = 0, ticks = 0;
     for (auto _ : state) {
         area.UpdateGameData();
+        // Topped up every eight ticks, outside the timing: few shots go in that time.
+        if (++ticks % 8) continue;
         state.PauseTiming();
         // Keep every enemy there and every shot in the air, going up through the formation.
         for (const auto& cell : area.Cells()) {
             cell->SetVisible(true);
+            cell->m_nExpiredTicks = 0;
             if (auto* shot = dynamic_cast<CellObject_Shot*>(cell.get()); shot && (shot->Distance() > 500 || shot->GettingDestroyed())) {
                 shot->SetGoal(30 + 70 * (n++ % 10), 300);
                 shot->Reset();

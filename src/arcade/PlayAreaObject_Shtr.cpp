@@ -12,10 +12,6 @@ constexpr int kMinEntries = 3;  // the player's ship, one enemy, the shot
 
 // The pieces of the cell list by what they are.
 CellObject_Shot* AsShot(CellObject& cell) { return dynamic_cast<CellObject_Shot*>(&cell); }
-CellObject_Shooter* AsEnemy(CellObject& cell) {
-    auto* ship = dynamic_cast<CellObject_Shooter*>(&cell);
-    return ship && !ship->IsGoodCell() ? ship : nullptr;
-}
 }  // namespace
 
 PlayAreaObject_Shtr::PlayAreaObject_Shtr(Runtime& runtime) : PlayAreaObject(runtime, "shooter") {}
@@ -157,9 +153,8 @@ void PlayAreaObject_Shtr::EnemyFire(int xpos, int ypos) {
 
 void PlayAreaObject_Shtr::TestPlayerShot(CellObject_Shot& shot, bool advanced) {
     const int x = shot.xpos(), y = shot.ypos(), right = x + shot.width();
-    for (const auto& cell : Cells()) {
-        CellObject_Shooter* enemy = AsEnemy(*cell);
-        if (!enemy || !enemy->Visible()) continue;
+    for (CellObject_Shooter* enemy : m_walkEnemies) {
+        if (!enemy->Visible()) continue;
         if (!enemy->AreWeOnTheObject(x, y) && !enemy->AreWeOnTheObject(right, y)) continue;
         if (!advanced) {
             enemy->RunSound("hit");
@@ -199,6 +194,9 @@ void PlayAreaObject_Shtr::UpdateGameData() {
     if (m_nFireCooldown > 0) --m_nFireCooldown;
     const bool advanced = AdvancedRules();
     bool enemyLeft = false;
+    // The enemies met so far in the walk: the cell list puts them before the shots, so a shot
+    // is tested against every enemy without looking through the list again.
+    m_walkEnemies.clear();
     for (const auto& cell : CellList(Cells())) {
         CellObject_Shot* shot = AsShot(*cell);
         if (advanced && !shot && cell->m_nExpiredTicks > 0) cell->AgeSpent();
@@ -215,6 +213,7 @@ void PlayAreaObject_Shtr::UpdateGameData() {
             ship.Update();
             continue;
         }
+        m_walkEnemies.push_back(&ship);
         if (!ship.Visible()) continue;
         enemyLeft = true;
         if (ship.Update()) EnemyFire(ship.xpos(), ship.ypos());

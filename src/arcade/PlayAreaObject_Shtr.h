@@ -65,4 +65,5 @@ private:
     std::vector<std::pair<std::shared_ptr<CellObject_Shooter>, CoordObject>> m_enemies;
     std::vector<std::shared_ptr<CellObject_Shot>> m_shots;
     std::shared_ptr<CellObject_Shooter> m_player;
+    std::vector<CellObject_Shooter*> m_walkEnemies;  // during a tick only
 };
