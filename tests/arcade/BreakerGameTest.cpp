@@ -417,10 +417,16 @@ TEST_F(Breaker, CellsWithoutAPictureAreLeftOutAndReportedWithTheLine) {
     auto area = Playing();
     for (const auto& cell : area->Cells())
         EXPECT_NE(PlayAreaObject_Bkr::CellDataFileName(std::stoi(cell->ObjectName().substr(4))), "\\cell5data.txt");
-    // First (the states then complain of animations that a piece without a picture lacks).
-    ASSERT_FALSE(app.diag.Problems().empty());
-    EXPECT_NE(app.diag.Problems()[0].file.find("cell5data.txt"), std::string::npos);
-    EXPECT_EQ(app.diag.Problems()[0].line, 2);
+    // Once, with the data file's line that names the animation (the states also complain of
+    // animations that a piece without a picture lacks).
+    size_t reports = 0;
+    for (const auto& p : app.diag.Problems()) {
+        if (p.message.find("no picture") == std::string::npos) continue;
+        ++reports;
+        EXPECT_NE(p.file.find("cell5data.txt"), std::string::npos);
+        EXPECT_EQ(p.line, 2);
+    }
+    EXPECT_EQ(reports, 1u);
 }
 
 TEST_F(Breaker, WithoutCellsOrBallTheGameStartsAndNothingEndsOrBreaks) {
