@@ -3,7 +3,9 @@
 #include <cmath>
 #include <functional>
 
+#include "arcade/PlayAreaObject_Bkr.h"
 #include "arcade/PlayAreaObject_Bob.h"
+#include "arcade/PlayAreaObject_Shtr.h"
 #include "objects/types/BodyViewObject.h"
 #include "objects/types/ButtonObject.h"
 #include "objects/types/CanvasObject.h"
@@ -11,8 +13,6 @@
 #include "objects/types/PatientObject.h"
 #include "widgets/PieMenuObject.h"
 #include "objects/types/PlanetObject.h"
-#include "objects/types/PlayAreaObject_Bkr.h"
-#include "objects/types/PlayAreaObject_Shtr.h"
 #include "widgets/PointSystemObject.h"
 #include "objects/types/PuzzleObject.h"
 #include "objects/types/QuestionObject.h"
