@@ -8,3 +8,5 @@
 // made adds a line to problems.
 int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::string>& problems);
 int MakeDemoSounds(const std::filesystem::path& appDir, std::vector<std::string>& problems);
+// The desktop icon in the hicolor theme's sizes, under appDir/desktop/ (installed, not content).
+int MakeDesktopAssets(const std::filesystem::path& appDir, std::vector<std::string>& problems);

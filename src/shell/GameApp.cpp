@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "diagnostics/EventLog.h"
 #include "launcher/GameObjectCharacter.h"
@@ -9,6 +10,7 @@
 #include "diagnostics/UserActionRecorder.h"
 #include "flow/GameLogicLayer.h"
 #include "objects/GameObject.h"
+#include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Window.h"
@@ -28,6 +30,13 @@ GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) :
         m_cl.virtualTime = true;
     }
     m_fs = std::make_unique<FileSystem>(appFolder);
+    DataFolderChoice data = ChooseDataFolder(appFolder, m_cl.dataDir);
+    m_fs->SetDataFolder(data.folder);
+    if (!data.folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(data.folder, ec);
+        if (ec) std::fprintf(stderr, "buildaroo: cannot make the data folder %s: %s\n", data.folder.c_str(), ec.message().c_str());
+    }
     m_boxes = std::make_unique<MessageBoxes>(!m_cl.headless);
     m_files = std::make_unique<ContentFiles>(*m_fs, *m_boxes, m_diag);
     m_timers = std::make_unique<TimerService>(m_cl.virtualTime ? TimerService::Kind::Virtual : TimerService::Kind::Real);
