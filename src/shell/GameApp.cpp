@@ -17,6 +17,7 @@
 #include "platform/audio/AudioOutput.h"
 #include "render/OpenRenderer.h"
 #include "render/Renderer.h"
+#include "shell/DesktopSettings.h"
 #include "shell/LoadingWindow.h"
 #include "shell/Registries.h"
 #include "shell/SettingsFiles.h"
@@ -69,7 +70,9 @@ void GameApp::OpenDisplay() {
     m_runtime.directXOn = opened.directXOn;
     m_runtime.fullScreen = opened.fullScreen;
     m_audio = AudioOutput::Create(!m_cl.headless, *m_timers);
+    m_audio->SetMasterVolume(ReadVolume(*m_files));
     m_runtime.audio = m_audio.get();
+    m_pauseInBackground = ReadPauseInBackground(*m_files);
 }
 
 bool GameApp::InitSequence() {
@@ -176,7 +179,8 @@ int GameApp::Run() {
     // One game at a time; the lock goes with the process, so a crash never blocks the next start.
     auto lock = ClaimSingleInstance(m_runtime);
     if (!lock) return 1;
-    bool fullScreen = m_cl.fullScreen || !m_cl.windowed;
+    // The command line decides; else the player's last choice; else full screen, as shipped.
+    bool fullScreen = m_cl.fullScreen || (!m_cl.windowed && ReadFullScreenChoice(*m_files).value_or(true));
     LauncherResult chosen = (m_cl.skipLauncher || m_cl.headless)
                                 ? StartWithoutLauncher(m_runtime, fullScreen)
                                 : RunLauncher(m_runtime, {MakeGameObjectCharacter, fullScreen});
@@ -264,3 +268,21 @@ void GameApp::OnKeyPress(int characterCode) {
 }
 
 void GameApp::OnClose() { Shutdown(); }
+
+void GameApp::OnToggleFullScreen() {
+    if (!m_window || !m_logic || m_shutDown) return;
+    const bool want = !m_window->IsFullScreen();
+    if (!m_window->SetFullScreen(want)) return;
+    m_runtime.fullScreen = want;
+    WriteFullScreenChoice(*m_files, want);
+}
+
+void GameApp::OnActivate(bool active) {
+    // In the background the game stands still: its clock (so every timer, the recorder and the
+    // silent sink with it) and the sound card; back in front it goes on from the same instant.
+    if (!m_pauseInBackground || !m_logic || m_shutDown || active == !m_timers->IsPaused()) return;
+    m_runtime.active = active;
+    if (active) m_timers->Resume();
+    else m_timers->Pause();
+    if (m_audio) m_audio->SetPaused(!active);
+}

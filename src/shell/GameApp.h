@@ -34,6 +34,8 @@ public:
     void OnMouseUp(int x, int y) override;
     void OnKeyPress(int characterCode) override;
     void OnClose() override;
+    void OnActivate(bool active) override;
+    void OnToggleFullScreen() override;
 
 private:
     bool InitSequence();
@@ -60,6 +62,7 @@ private:
     LoadingProgress m_progress;
     std::unique_ptr<class LoadingWindow> m_loadingWindow;
     bool m_drag = false;
+    bool m_pauseInBackground = true;  // PauseInBackground.txt
     bool m_shutDown = false;
     int m_exitCode = 0;
 };
