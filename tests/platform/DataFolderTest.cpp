@@ -70,7 +70,7 @@ TEST_F(DataFolderFiles, WritesGoToTheDataFolderAndTheAppFolderIsLeftAlone) {
     EXPECT_FALSE(app.Exists("Info/GlobalReferences/Canvas/Canvas1.bmp"));
     EXPECT_EQ(app.fs->LocateForWriting("\\Volume.txt"), data / "Volume.txt");
     // A file the program names outside the app folder is written where it is named.
-    const std::string outside = (app.Root() / "elsewhere.txt").string();
+    const std::string outside = (std::filesystem::temp_directory_path() / "buildaroo-elsewhere.txt").string();
     EXPECT_EQ(app.fs->LocateForWriting(outside), std::filesystem::path(outside));
 }
 
@@ -86,11 +86,11 @@ TEST_F(DataFolderFiles, ReadsLookInTheDataFolderFirstThenInTheAppFolder) {
     ASSERT_TRUE(app.fs->Copy("\\Info\\GlobalReferences\\Canvas\\GlobalCanvas.bmp",
                              "\\Info\\GlobalReferences\\Canvas\\Canvas2.bmp"));
     EXPECT_TRUE(app.fs->Exists("\\info\\globalreferences\\canvas\\canvas2.bmp"));
-    // A listing holds both folders' entries, each once.
+    // A listing holds both folders' entries, each once: a file in both is the data folder's.
     ASSERT_TRUE(app.fs->WriteLines("\\Info\\GlobalReferences\\Canvas\\globalcanvas.BMP", {"x"}));
     auto names = app.fs->List("\\Info\\GlobalReferences\\Canvas\\");
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"Canvas2.bmp", "GlobalCanvas.bmp"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Canvas2.bmp", "globalcanvas.BMP"}));
 }
 
 TEST_F(DataFolderFiles, DeletingRemovesTheFileFromBothFoldersSoItDoesNotComeBack) {
