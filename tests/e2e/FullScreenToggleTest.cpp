@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "support/RunBinary.h"
-#include "support/ScreenshotReader.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -21,26 +20,11 @@ TEST(RealWindows, AltEnterAndF11SwitchScreenModesAndThePointerStillHitsStart) {
     TempAppFolder app;
     std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
                           std::filesystem::copy_options::recursive);
-    // Where START is in the frame: its orange in the title screen's first frame.
-    auto r = RunBuildaroo("--headless --virtual-time --skip-launcher --max-time 200 --app-folder " + app.App() +
-                          " --screenshot " + app.App() + "/title.bmp");
-    ASSERT_EQ(r.exitCode, 0) << r.output;
-    ScreenshotReader title(app.App() + "/title.bmp");
-    ASSERT_TRUE(title.Ok()) << title.Error();
-    int left = 800, top = 600, right = -1, bottom = -1;
-    for (int y = 0; y < 600; ++y)
-        for (int x = 0; x < 800; ++x)
-            if (title.Pixel(x, y) == (RGB{255, 140, 30})) {
-                left = std::min(left, x), right = std::max(right, x);
-                top = std::min(top, y), bottom = std::max(bottom, y);
-            }
-    ASSERT_GT(right - left, 20) << "START not found on the title screen";
-    std::filesystem::remove(app.Root() / "userdata.txt");
-    std::filesystem::remove(app.Root() / "HelpSys.txt");
-
+    // START on the title screen and the exit dialog's YES (docs/content-guide.md).
+    const int startX = 400, startY = 375, yesX = 290, yesY = 140;
     std::string command = std::string("bash '") + BUILDAROO_SOURCE_DIR + "/tests/e2e/fullscreen_xvfb.sh' '" +
-                          BUILDAROO_BINARY + "' '" + app.App() + "' " + std::to_string(left) + " " +
-                          std::to_string(top) + " " + std::to_string(right) + " " + std::to_string(bottom) + " 2>&1";
+                          BUILDAROO_BINARY + "' '" + app.App() + "' " + std::to_string(startX) + " " +
+                          std::to_string(startY) + " " + std::to_string(yesX) + " " + std::to_string(yesY) + " 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -49,4 +33,7 @@ TEST(RealWindows, AltEnterAndF11SwitchScreenModesAndThePointerStillHitsStart) {
     while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
     EXPECT_EQ(::pclose(pipe), 0) << output << app.Read("run.log");
     EXPECT_EQ(app.Read("FullScreen.txt"), "On\r\n") << output;
+    EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n") << output;
+    // START was hit: the game went on to the hall before it ended.
+    EXPECT_NE(app.Read("userdata.txt").find("floor1hall1"), std::string::npos) << output;
 }
