@@ -28,6 +28,7 @@ public:
     // Takes the whole screen (the frame scaled to fit, aspect kept) or returns to an 800 x 600
     // window. False when the display refuses.
     bool SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const { return m_fullScreen; }
     // Maps window pixel coordinates to 800 x 600 frame coordinates.
     void ToFrame(int wx, int wy, int* fx, int* fy) const;
     void ShowSystemPointer(bool show);

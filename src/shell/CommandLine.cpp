@@ -7,6 +7,8 @@ std::string UsageText() {
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "  --app-folder DIR       the folder holding Info\\ and the settings (default: the program's folder)\n"
+           "  --data-dir DIR         keep the files the game writes (settings, progress) in DIR\n"
+           "                         (default: the app folder when writable, else $XDG_DATA_HOME/buildaroo)\n"
            "  --windowed             play in a window\n"
            "  --fullscreen           play full screen, the picture scaled to fit\n"
            "  --skip-launcher        start the game at once with the saved settings\n"
@@ -47,6 +49,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (a == "--exit-after-play") cl.exitAfterPlay = true;
         else if (a == "--calibrate-loading") cl.calibrateLoading = true;
         else if (a == "--app-folder") { if (!value(&cl.appFolder)) return std::nullopt; }
+        else if (a == "--data-dir") { if (!value(&cl.dataDir)) return std::nullopt; }
         else if (a == "--play") { if (!value(&cl.playFile)) return std::nullopt; }
         else if (a == "--record") { if (!value(&cl.recordFile)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(&cl.screenshotFile)) return std::nullopt; }

@@ -7,6 +7,7 @@
 
 struct CommandLine {
     std::string appFolder;  // empty: the folder of the executable
+    std::string dataDir;    // empty: chosen by ChooseDataFolder (platform/DataFolder.h)
     bool help = false;
     bool version = false;
     bool headless = false;

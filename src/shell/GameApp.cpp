@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "diagnostics/EventLog.h"
 #include "launcher/GameObjectCharacter.h"
@@ -9,12 +10,14 @@
 #include "diagnostics/UserActionRecorder.h"
 #include "flow/GameLogicLayer.h"
 #include "objects/GameObject.h"
+#include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Window.h"
 #include "platform/audio/AudioOutput.h"
 #include "render/OpenRenderer.h"
 #include "render/Renderer.h"
+#include "shell/DesktopSettings.h"
 #include "shell/LoadingWindow.h"
 #include "shell/Registries.h"
 #include "shell/SettingsFiles.h"
@@ -29,6 +32,13 @@ GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) :
         m_cl.virtualTime = true;
     }
     m_fs = std::make_unique<FileSystem>(appFolder);
+    DataFolderChoice data = ChooseDataFolder(appFolder, m_cl.dataDir);
+    m_fs->SetDataFolder(data.folder);
+    if (!data.folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(data.folder, ec);
+        if (ec) std::fprintf(stderr, "buildaroo: cannot make the data folder %s: %s\n", data.folder.c_str(), ec.message().c_str());
+    }
     m_boxes = std::make_unique<MessageBoxes>(!m_cl.headless);
     m_files = std::make_unique<ContentFiles>(*m_fs, *m_boxes, m_diag);
     m_timers = std::make_unique<TimerService>(m_cl.virtualTime ? TimerService::Kind::Virtual : TimerService::Kind::Real);
@@ -61,7 +71,9 @@ void GameApp::OpenDisplay() {
     m_runtime.directXOn = opened.directXOn;
     m_runtime.fullScreen = opened.fullScreen;
     m_audio = AudioOutput::Create(!m_cl.headless, *m_timers);
+    m_audio->SetMasterVolume(ReadVolume(*m_files));
     m_runtime.audio = m_audio.get();
+    m_pauseInBackground = ReadPauseInBackground(*m_files);
 }
 
 bool GameApp::InitSequence() {
@@ -176,7 +188,8 @@ int GameApp::Run() {
     // One game at a time; the lock goes with the process, so a crash never blocks the next start.
     auto lock = ClaimSingleInstance(m_runtime);
     if (!lock) return 1;
-    bool fullScreen = m_cl.fullScreen || !m_cl.windowed;
+    // The command line decides; else the player's last choice; else full screen, as shipped.
+    bool fullScreen = m_cl.fullScreen || (!m_cl.windowed && ReadFullScreenChoice(*m_files).value_or(true));
     LauncherResult chosen = (m_cl.skipLauncher || m_cl.headless)
                                 ? StartWithoutLauncher(m_runtime, fullScreen)
                                 : RunLauncher(m_runtime, {MakeGameObjectCharacter, fullScreen});
@@ -278,3 +291,21 @@ void GameApp::OnKeyPress(int characterCode) {
 }
 
 void GameApp::OnClose() { Shutdown(); }
+
+void GameApp::OnToggleFullScreen() {
+    if (!m_window || !m_logic || m_shutDown) return;
+    const bool want = !m_window->IsFullScreen();
+    if (!m_window->SetFullScreen(want)) return;
+    m_runtime.fullScreen = want;
+    WriteFullScreenChoice(*m_files, want);
+}
+
+void GameApp::OnActivate(bool active) {
+    // In the background the game stands still: its clock (so every timer, the recorder and the
+    // silent sink with it) and the sound card; back in front it goes on from the same instant.
+    if (!m_pauseInBackground || !m_logic || m_shutDown || active == !m_timers->IsPaused()) return;
+    m_runtime.active = active;
+    if (active) m_timers->Resume();
+    else m_timers->Pause();
+    if (m_audio) m_audio->SetPaused(!active);
+}

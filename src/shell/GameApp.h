@@ -34,6 +34,8 @@ public:
     void OnMouseUp(int x, int y) override;
     void OnKeyPress(int characterCode) override;
     void OnClose() override;
+    void OnActivate(bool active) override;
+    void OnToggleFullScreen() override;
 
 private:
     bool InitSequence();
@@ -67,6 +69,7 @@ private:
     // The game was reached: the intro screen is up. Only then does the end of the run save the
     // player's progress and help flags; a start that fails leaves them as they were.
     bool m_gameReached = false;
+    bool m_pauseInBackground = true;  // PauseInBackground.txt
     bool m_shutDown = false;
     int m_exitCode = 0;
 };
