@@ -30,9 +30,10 @@ std::unique_ptr<Window> Window::Open(const std::string& caption, bool fullScreen
         std::fprintf(stderr, "Could not open the game window: %s\n", SDL_GetError());
         return nullptr;
     }
-    if (fullScreen) w->ApplyFullScreen(true);
+    // The presenter first: a GL renderer makes the window again, which would forget its size.
     w->m_presenter = Presenter::Create(w->m_window, ChoosePresentPath());
     if (!w->m_presenter) return nullptr;  // the reason is on stderr
+    if (fullScreen) w->ApplyFullScreen(true);
     WatchWindowSystemOf(w->m_window);
     return w;
 }
