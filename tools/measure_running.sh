@@ -12,6 +12,8 @@
 #                     a user-action file's path plays that file instead
 #   --settle S        seconds from the start before measuring (default: 12)
 #   --seconds S       seconds measured (default: 10)
+#   --memory          also prints the resident memory of each library and of the anonymous
+#                     memory (the heap: pictures, sounds, frames) at the end, largest first
 # Environment: BUILDAROO_PRESENT and anything else set is passed to the game.
 # Prints one line: scene, mode, screen, cpu_percent, rss_mb (at the end), rss_peak_mb.
 set -euo pipefail
@@ -22,6 +24,7 @@ mode=--windowed
 scene=hall
 settle=12
 seconds=10
+memory=
 while [ $# -gt 0 ]; do
   case "$1" in
     --binary) binary=$2; shift 2 ;;
@@ -31,6 +34,7 @@ while [ $# -gt 0 ]; do
     --scene) scene=$2; shift 2 ;;
     --settle) settle=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
+    --memory) memory=--memory; shift ;;
     *) echo "measure_running.sh: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -68,6 +72,13 @@ inside() {
   done
   after=$(cpu)
   rss=$(rss)
+  if [ -n "$memory" ]; then
+    # Resident kilobytes by what is mapped: each library, and the anonymous memory.
+    awk '/^[0-9a-f]+-[0-9a-f]+ / { name = ($6 == "" ? "[anonymous]" : $6); sub(/.*\//, "", name); next }
+         /^Rss:/ { kb[name] += $2 }
+         END { for (n in kb) if (kb[n] >= 1024) printf "  %-40s %6.1f MB\n", n, kb[n] / 1024 }' \
+      "/proc/$pid/smaps" | sort -k2,2nr
+  fi
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   awk -v s="$scene" -v m="${mode#--}" -v sc="$screen" -v b="$before" -v a="$after" -v t="$ticks" -v n="$seconds" \
@@ -79,5 +90,5 @@ if [ -n "${MEASURE_INSIDE:-}" ]; then
   inside
 else
   MEASURE_INSIDE=1 xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" --binary "$binary" --screen "$screen" "$mode" \
-    --scene "$scene" --settle "$settle" --seconds "$seconds"
+    --scene "$scene" --settle "$settle" --seconds "$seconds" $memory
 fi
