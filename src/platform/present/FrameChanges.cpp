@@ -16,6 +16,14 @@ FrameChanges::FrameChanges(int width, int height)
 
 const std::vector<FrameRect>& FrameChanges::Update(const void* pixels, int pitch, int bytesPerPixel) {
     m_changed.clear();
+    // A frame of the other depth than the last one is all new.
+    if (bytesPerPixel == 2 && m_previous.empty()) {
+        m_previous.assign(size_t(m_width) * size_t(m_height), 0);
+        m_all = true;
+    } else if (bytesPerPixel != 2 && !m_previous.empty()) {
+        m_previous.clear();
+        m_all = true;
+    }
     bool all = m_all;
     m_all = false;
     m_wholeLast = all;
@@ -26,7 +34,11 @@ const std::vector<FrameRect>& FrameChanges::Update(const void* pixels, int pitch
         for (int y = band; y < bottom; ++y) {
             const std::uint32_t* row;
             if (bytesPerPixel == 2) {
+                // Rows that did not change are not widened at all.
                 const auto* from = reinterpret_cast<const std::uint16_t*>(bytes + size_t(y) * pitch);
+                std::uint16_t* previous = m_previous.data() + size_t(y) * m_width;
+                if (!all && std::memcmp(from, previous, size_t(m_width) * 2) == 0) continue;
+                std::memcpy(previous, from, size_t(m_width) * 2);
                 for (int x = 0; x < m_width; ++x) m_row[x] = WidenRgb565(from[x]);
                 row = m_row.data();
             } else {

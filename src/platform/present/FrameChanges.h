@@ -31,7 +31,8 @@ public:
 private:
     int m_width, m_height;
     std::vector<std::uint32_t> m_shown;
-    std::vector<std::uint32_t> m_row;  // a 16-bit row widened to 32 bits
+    std::vector<std::uint32_t> m_row;       // a 16-bit row widened to 32 bits
+    std::vector<std::uint16_t> m_previous;  // the last 16-bit frame as it came: compared before widening
     std::vector<FrameRect> m_changed;
     bool m_all = true;
     bool m_wholeLast = false;

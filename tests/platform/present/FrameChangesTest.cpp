@@ -68,4 +68,14 @@ TEST(FrameChanges, SixteenBitFramesAreWidenedAsSdlWidensThem) {
     EXPECT_EQ(changes.Update(frame.data(), kW * 2, 2), (std::vector<FrameRect>{{400, 288, 1, 16}}));
     EXPECT_EQ(changes.Shown()[size_t(300) * kW + 400], 0xFFFF0000u);
     EXPECT_EQ(changes.Shown()[0], 0xFF848284u);
+    EXPECT_TRUE(changes.Update(frame.data(), kW * 2, 2).empty());
+
+    // Another depth (the display reopened at 32 bits): all of it is new, and back again.
+    auto wide = Frame(5);
+    changes.Update(wide.data(), kW * 4, 4);
+    EXPECT_TRUE(changes.WholeFrame());
+    EXPECT_TRUE(SameAsShown(changes, wide));
+    changes.Update(frame.data(), kW * 2, 2);
+    EXPECT_TRUE(changes.WholeFrame());
+    EXPECT_EQ(changes.Shown()[0], 0xFF848284u);
 }
