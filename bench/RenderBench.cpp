@@ -7,8 +7,16 @@
 // CPU time divided by that of a frame memcpy, measured in the same run.
 // BM_FrameMemcpy: one memcpy of 800 x 600 x 4 bytes.
 // BM_PresentFrame: handing the back surface to the game window (needs a display; run under
-// xvfb-run), apart from drawing.
+// xvfb-run), apart from drawing; the frame does not change, so this is the cost of finding that.
+// BM_PresentPath: presenting one frame on each way of presenting (window surface, renderer
+// texture), in an 800 x 600 window or full screen (scaled to the display; run under
+// xvfb-run -s "-screen 0 1280x800x24"), when nothing, a 64 x 64 sprite or every pixel changed.
+// Its counter vs_memcpy is the present's wall-clock time (the display server's work counts)
+// divided by that of a frame memcpy, measured in the same run.
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
 
 #include <algorithm>
 #include <cmath>
@@ -162,6 +170,75 @@ void BM_PresentFrame(benchmark::State& state) {
     for (auto _ : state) renderer.PresentFrame();
 }
 
+// Wall-clock seconds per memcpy of one frame: the best of a few rounds.
+double MemcpyWallSeconds() {
+    std::vector<std::uint8_t> from(kFrameBytes, 1), to(kFrameBytes, 0);
+    double best = 1e9;
+    for (int round = 0; round < 5; ++round) {
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 50; ++i) {
+            std::memcpy(to.data(), from.data(), kFrameBytes);
+            benchmark::ClobberMemory();
+        }
+        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 50);
+    }
+    benchmark::DoNotOptimize(to.data());
+    return best;
+}
+
+// Args: path (0 window surface, 1 texture), full screen (0/1), change (0 nothing, 1 a 64 x 64
+// sprite moved, 2 every pixel).
+void BM_PresentPath(benchmark::State& state) {
+    const char* path = state.range(0) == 0 ? "surface" : "texture";
+    setenv("BUILDAROO_PRESENT", path, 1);
+    auto window = Window::Open("present", state.range(1) != 0);
+    unsetenv("BUILDAROO_PRESENT");
+    if (!window) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    window->Show(true);
+    SurfaceRenderer renderer;
+    renderer.OpenDisplay(window.get(), state.range(1) != 0, 32);
+    BusyScreen screen(renderer, 1);
+    TestImage inverse = Background();
+    for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+            RGB& c = inverse.At(x, y);
+            c = RGB{std::uint8_t(255 - c.r), std::uint8_t(255 - c.g), std::uint8_t(255 - c.b)};
+        }
+    screen.folder.WriteRaw("inverse.bmp", EncodeBitmap(inverse, 24));
+    auto other = renderer.LoadPicture((screen.folder.Root() / "inverse.bmp").string(), nullptr);
+    const Draw& sprite = screen.draws[0];
+    long tick = 0;
+    auto drawTick = [&] {
+        ++tick;
+        Picture& back = state.range(2) == 2 && tick % 2 ? *other : *screen.background;
+        renderer.BeginFrame();
+        renderer.DrawPictureRect(back, {0, 0, kScreenWidth, kScreenHeight}, 0, 0);
+        int shift = state.range(2) == 1 ? int(tick % 2) * 8 : 0;
+        renderer.DrawPictureRect(*sprite.picture, sprite.source, 300 + shift, 200);
+        renderer.BackPixel(0, 0);  // the copies are done now, not in the timed present
+    };
+    for (int i = 0; i < 3; ++i) {
+        drawTick();
+        renderer.PresentFrame();
+    }
+    double total = 0;
+    for (auto _ : state) {
+        drawTick();
+        auto start = std::chrono::steady_clock::now();
+        renderer.PresentFrame();
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+    }
+    double each = total / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["vs_memcpy"] = each / MemcpyWallSeconds();
+    state.counters["window_w"] = window->Placement().windowW;
+    state.SetLabel(std::string(path) + (window->Placement().Unscaled() ? " unscaled" : " scaled"));
+}
+
 }  // namespace
 
 BENCHMARK(BM_DrawTick)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
@@ -170,3 +247,8 @@ BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMicrosecond);
 // Args: window shown (0 hidden, 1 shown), colour depth.
 // Wall-clock time: much of presenting happens in the display server.
 BENCHMARK(BM_PresentFrame)->Args({0, 32})->Args({1, 32})->Args({1, 16})->UseRealTime()->Unit(benchmark::kMicrosecond);
+// Args: path (0 window surface, 1 texture), full screen, change (0 nothing, 1 a sprite, 2 all).
+BENCHMARK(BM_PresentPath)
+    ->ArgsProduct({{0, 1}, {0, 1}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 
 void EventLoop::Dispatch(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    if (e.type == SDL_WINDOWEVENT && m_window && e.window.windowID == m_window->WindowId()) m_window->OnWindowEvent(e);
     if (!m_handler) return;
     int x = 0, y = 0;
     switch (e.type) {
@@ -22,7 +23,8 @@ void EventLoop::Dispatch(const void* raw) {
         else WindowStateChanged(&e);
         break;
     case SDL_MOUSEBUTTONDOWN:
-        if (m_window) m_window->ToFrame(e.button.x, e.button.y, &x, &y);
+        // A click on a bar beside the picture does nothing.
+        if (m_window && !m_window->ClickToFrame(e.button.x, e.button.y, &x, &y)) break;
         m_handler->OnMouseDown(x, y);
         break;
     case SDL_MOUSEBUTTONUP:

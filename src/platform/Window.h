@@ -1,15 +1,19 @@
 #pragma once
 // The game window: an SDL window whose client area shows the 800 x 600 back surface, borderless
-// and centred, or full screen with the frame scaled to fit (aspect kept, letterboxed). Pointer
-// positions are mapped back to 800 x 600 coordinates, rounded down.
+// and centred, or full screen with the frame scaled to fit (aspect kept, letterboxed). Where the
+// frame goes is worked out from the size the window has really been given, whatever was asked
+// for, and again whenever it changes. Pointer positions are mapped back to 800 x 600
+// coordinates, rounded down. How frames reach the window is the presenter's job
+// (platform/present/).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/present/FramePlacement.h"
+#include "platform/present/Presenter.h"
+
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Surface;
 union SDL_Event;
 
@@ -23,14 +27,23 @@ public:
     static std::unique_ptr<Window> Open(const std::string& caption, bool fullScreen);
     ~Window();
 
-    // Shows an 800 x 600 surface (any pixel format SDL converts).
-    void Present(SDL_Surface* frame);
+    // Shows an 800 x 600 surface (any pixel format SDL converts): only what changed since the
+    // frame shown last, nothing when nothing did. True when anything went to the window.
+    bool Present(SDL_Surface* frame);
+    // A window event of this window (size changes, content lost).
+    void OnWindowEvent(const SDL_Event& event);
+    PresentPath Path() const;
     // Takes the whole screen (the frame scaled to fit, aspect kept) or returns to an 800 x 600
     // window. False when the display refuses.
     bool SetFullScreen(bool fullScreen);
     bool IsFullScreen() const { return m_fullScreen; }
-    // Maps window pixel coordinates to 800 x 600 frame coordinates.
+    // Maps window coordinates to 800 x 600 frame coordinates, clamped onto the frame (pointer
+    // moves over the bars beside the picture follow its edge).
     void ToFrame(int wx, int wy, int* fx, int* fy) const;
+    // The same for a click: false when it fell on a bar beside the picture, where it does nothing.
+    bool ClickToFrame(int wx, int wy, int* fx, int* fy) const;
+    // Where the picture is in the window, in window coordinates, from the window's real size.
+    FramePlacement Placement() const;
     void ShowSystemPointer(bool show);
     void Show(bool show);
     unsigned WindowId() const;
@@ -38,12 +51,12 @@ public:
 
 private:
     Window() = default;
+    // Full screen asks the window system for the whole display, and also sizes the window to it
+    // first: without a window manager nobody else would.
+    bool ApplyFullScreen(bool fullScreen);
+
     SDL_Window* m_window = nullptr;
-    SDL_Renderer* m_renderer = nullptr;
-    SDL_Texture* m_texture = nullptr;
-    unsigned m_textureFormat = 0;  // the SDL pixel format of m_texture
-    unsigned m_refusedFormat = 0;  // a frame format the renderer has no texture for
-    std::vector<std::uint32_t> m_conversion;  // frames of a refused format, converted
+    std::unique_ptr<Presenter> m_presenter;
     bool m_fullScreen = false;
 };
 
@@ -53,5 +66,6 @@ bool InitVideo();
 // Waits up to timeoutMs for the next window event; false when none came. SDL's own blocking wait
 // is not used: on X11 it wakes itself through a second display connection by sending an event to
 // one of our windows, and when that window has just been closed (the launcher handing over to the
-// game) the X server's "bad window" answer ends the whole program.
+// game) the X server's "bad window" answer ends the whole program. On X11 the wait sleeps on the
+// display connection itself (nothing is sent to any window); elsewhere it polls in short slices.
 bool WaitWindowEvent(SDL_Event* event, int timeoutMs);

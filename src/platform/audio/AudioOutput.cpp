@@ -92,8 +92,11 @@ void AudioOutput::RemoveVoice(AudioVoice* voice) {
 }
 
 void AudioOutput::AddStream(std::shared_ptr<AudioStream> stream) {
-    std::lock_guard<std::mutex> lock(m_feederMutex);
-    m_streams.push_back(std::move(stream));
+    {
+        std::lock_guard<std::mutex> lock(m_feederMutex);
+        m_streams.push_back(std::move(stream));
+    }
+    m_feederWake.notify_all();
 }
 
 void AudioOutput::RemoveStream(const AudioStream* stream) {
@@ -119,7 +122,9 @@ void AudioOutput::FeederLoop() {
         lock.unlock();
         FeedStreams();
         lock.lock();
-        m_feederWake.wait_for(lock, kFeederInterval, [this] { return m_quit; });
+        // With no stream to feed the thread sleeps until one comes: a still game wakes nothing.
+        if (m_streams.empty()) m_feederWake.wait(lock, [this] { return m_quit || !m_streams.empty(); });
+        else m_feederWake.wait_for(lock, kFeederInterval, [this] { return m_quit; });
     }
 }
 
