@@ -1,6 +1,7 @@
 #include "render/OpenRenderer.h"
 
 #include "platform/MessageBoxes.h"
+#include "render/AcceleratedRenderer.h"
 #include "render/PlainRenderer.h"
 #include "render/SurfaceRenderer.h"
 #include "shell/ContentFiles.h"
@@ -28,5 +29,26 @@ OpenedRenderer OpenRenderer(std::unique_ptr<Renderer> preferred, std::unique_ptr
         return opened;
     }
     boxes.Show(kAppTitle, "Could not initialize graphics. E-mail " + supportEmail + " for help.");
+    return opened;
+}
+
+OpenedRenderer OpenRendererOfChoice(RendererChoice choice, Window* window, bool fullScreen, int colourDepth,
+                                    MessageBoxes& boxes, const std::string& supportEmail) {
+    std::string notice;
+    if (choice == RendererChoice::Accelerated) {
+        auto accelerated = std::make_unique<AcceleratedRenderer>();
+        if (accelerated->OpenDisplay(window, fullScreen, colourDepth)) {
+            OpenedRenderer opened;
+            opened.renderer = std::move(accelerated);
+            opened.directXOn = true;
+            opened.fullScreen = fullScreen;
+            opened.accelerated = true;
+            return opened;
+        }
+        notice = "The accelerated renderer could not start (" + accelerated->OpenError() +
+                 "); the game draws with the surface renderer, without particle effects.";
+    }
+    OpenedRenderer opened = OpenRenderer(window, fullScreen, colourDepth, boxes, supportEmail);
+    opened.notice = notice;
     return opened;
 }
