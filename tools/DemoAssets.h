@@ -8,3 +8,5 @@
 // made adds a line to problems.
 int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::string>& problems);
 int MakeDemoSounds(const std::filesystem::path& appDir, std::vector<std::string>& problems);
+// The particle textures of the effects (Info\GlobalReferences\Images\Particles).
+int MakeEffectsPictures(const std::filesystem::path& appDir, std::vector<std::string>& problems);

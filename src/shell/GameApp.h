@@ -38,6 +38,8 @@ public:
 private:
     bool InitSequence();
     void OpenDisplay();
+    // The accelerated back end's particle textures; a missing one is reported and left out.
+    void LoadParticleTextures();
     void Shutdown();
     void Finish();
     // Starts the user-action recorder or player the command line asks for; false when the game

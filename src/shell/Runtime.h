@@ -18,6 +18,7 @@ class Registries;
 class Renderer;
 class AudioOutput;
 class TestingObject;
+class ParticleTextures;
 
 struct Settings {
     std::string difficulty = "normal";  // "Easy", "Normal"/"normal" or "Hard"
@@ -56,7 +57,11 @@ struct Runtime {
     bool directXOn = true;   // surface back end (true) or plain back end (false)
     bool fullScreen = false;
     bool notEasy = true;
-    static constexpr bool useDirect3D = false;
+    // The accelerated back end draws (chosen by the renderer setting or --renderer; off as
+    // shipped). Only then are particle effects created.
+    bool useDirect3D = false;
+    // Loaded when the accelerated back end starts.
+    std::unique_ptr<ParticleTextures> particleTextures;
 
     // The four global registries.
     std::unique_ptr<Registries> registries;
