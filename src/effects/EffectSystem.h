@@ -16,7 +16,8 @@
 class Clock;
 
 // What an effect needs from the running program: where it draws, its textures, the clock (the
-// one timer service's, so tests run it on the virtual clock) and the random source.
+// one timer service's, so tests run it on the virtual clock) and the effects' random numbers
+// (never the game's: effects must not change how a game plays).
 struct EffectContext {
     Renderer* renderer = nullptr;
     const ParticleTextures* textures = nullptr;

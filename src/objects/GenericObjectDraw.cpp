@@ -52,5 +52,5 @@ void GenericObject::RefreshDirectX(int offsetX, int offsetY) {
 }
 
 EffectContext GenericObject::EffectsContext() const {
-    return EffectContext{m_runtime.renderer, m_runtime.particleTextures.get(), m_runtime.timers, &m_runtime.random};
+    return EffectContext{m_runtime.renderer, m_runtime.particleTextures.get(), m_runtime.timers, &m_runtime.effectsRandom};
 }

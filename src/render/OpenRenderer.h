@@ -22,6 +22,11 @@ struct OpenedRenderer {
 
 enum class RendererChoice { Surface, Accelerated };
 
+// The given accelerated back end, or the surface back end's choice when it cannot start.
+OpenedRenderer OpenAcceleratedOrSurface(std::unique_ptr<Renderer> accelerated, Window* window, bool fullScreen,
+                                        int colourDepth, MessageBoxes& boxes,
+                                        const std::string& supportEmail = kSupportAddress);
+
 // The back end the settings or the command line ask for.
 OpenedRenderer OpenRendererOfChoice(RendererChoice choice, Window* window, bool fullScreen, int colourDepth,
                                     MessageBoxes& boxes, const std::string& supportEmail = kSupportAddress);

@@ -37,8 +37,13 @@ GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) :
     m_runtime.diag = &m_diag;
     m_runtime.files = m_files.get();
     m_runtime.timers = m_timers.get();
-    if (m_cl.seed) m_runtime.random.Seed(*m_cl.seed);
-    else m_runtime.random.SeedFromClock();
+    if (m_cl.seed) {
+        m_runtime.random.Seed(*m_cl.seed);
+        m_runtime.effectsRandom.Seed(*m_cl.seed);
+    } else {
+        m_runtime.random.SeedFromClock();
+        m_runtime.effectsRandom.SeedFromClock();
+    }
     m_loop = std::make_unique<EventLoop>(*m_timers, nullptr);
     m_loop->SetHandler(this);
 }

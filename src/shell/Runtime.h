@@ -42,6 +42,9 @@ struct Runtime {
     Renderer* renderer = nullptr;    // the drawing back end; null draws nothing
     AudioOutput* audio = nullptr;    // the audio device or the silent sink
     Random random;
+    // The particle effects' own numbers: they only change how effects look, so a game plays the
+    // same (and recorded plays replay) whichever renderer draws it.
+    Random effectsRandom;
 
     const std::string& AppFolder() const { return files->AppFolder(); }
 
