@@ -8,12 +8,13 @@
 #include "effects/EffectTestSupport.h"
 #include "effects/FireworksEffects.h"
 #include "effects/SpecialEffects.h"
+#include "objects/ForwardingObject.h"
 #include "objects/GenericObject.h"
 #include "objects/ObjectContent.h"
 
 namespace {
 
-GenericObject& Generic(const GameObjectPtr& object) { return *dynamic_cast<GenericObject*>(object.get()); }
+GenericObject& Generic(const GameObjectPtr& object) { return dynamic_cast<ForwardingObject&>(*object).Inner(); }
 
 // A 40 x 20 object at (100, 50) under a recording logic layer.
 class SpecialEffect : public ::testing::Test {
@@ -168,13 +169,18 @@ TEST_F(SpecialEffect, TurningOnAgainPausesTheEffectsUntilTheNextStarts) {
     EXPECT_EQ(bench.renderer.calls.size(), 4u);  // both run again
 }
 
-TEST_F(SpecialEffect, ARandomEffectDirectiveStartsOneOfTheNine) {
-    // The animation directive "randomeffect" sends the message when the animation starts.
+TEST_F(SpecialEffect, ARandomEffectDirectiveStartsOneOfTheNineWhenItsAnimationStarts) {
+    // The animation directive "randomeffect" sends the message each time the animation starts.
     object->Release(false);
     ObjectContent star = SimpleObject("star", 40, 20);
-    star.animations = {"still", "100", "nonloop", "randomeffect", "f1", "statedone"};
+    star.states = Join({StateLines("default", "nothing", "still", "nothing"),
+                        StateLines("glad", "nothing", "shine", "nothing")});
+    star.animations = Join({AnimationLines("still", 100, "nonloop", {"f1"}),
+                            {"shine", "100", "nonloop", "randomeffect", "f1", "statedone"}});
     object = star.Create(app, &top);
     object->TurnOn();
+    EXPECT_EQ(Effects().Count(), 0u);
+    object->ProcessState("glad");
     EXPECT_GE(Effects().Count(), 1u);
     EXPECT_TRUE(Effects().Active());
 }
