@@ -178,7 +178,9 @@ int MakeEffectsPictures(const std::filesystem::path& appDir, std::vector<std::st
         {"circleparticle.bmp", Circle},
         {"musicparticle.bmp", Music},
     };
-    const std::filesystem::path folder = appDir / "Info" / "GlobalReferences" / "Images" / "Particles";
+    // Beside images/person (the engine finds "Images\Particles" whatever the spelling); one
+    // folder, not two that differ only in case.
+    const std::filesystem::path folder = appDir / "Info" / "GlobalReferences" / "images" / "Particles";
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     int written = 0;

@@ -55,8 +55,10 @@ int AcceleratedPicture::Height() const { return m_pixels ? m_pixels->h : 0; }
 
 bool AcceleratedPicture::Upload() {
     if (!m_texture) {
-        m_texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, m_pixels->w,
-                                      m_pixels->h);
+        // A picture without transparent pixels goes without alpha: the frame's own format, so
+        // the software renderer copies its rows as they are instead of converting each pixel.
+        Uint32 format = m_transparent ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_XRGB8888;
+        m_texture = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, m_pixels->w, m_pixels->h);
         if (!m_texture) return false;
         // Frames are copied unscaled: every screen pixel takes exactly one picture pixel.
         SDL_SetTextureScaleMode(m_texture, SDL_ScaleModeNearest);
