@@ -51,3 +51,5 @@ int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::strin
 int MakeDemoSounds(const std::filesystem::path& appDir, std::vector<std::string>& problems);
 // The desktop icon in the hicolor theme's sizes, under appDir/desktop/ (installed, not content).
 int MakeDesktopAssets(const std::filesystem::path& appDir, std::vector<std::string>& problems);
+// The particle textures of the effects (Info\GlobalReferences\Images\Particles).
+int MakeEffectsPictures(const std::filesystem::path& appDir, std::vector<std::string>& problems);

@@ -127,7 +127,8 @@ void GameLogicLayer::drawDD() {
     bool toolsOn = m_toolsBarState == "on";
     auto drawOne = [&](const GameObjectPtr& s) {
         if (!s) return;
-        if (m_runtime.directXOn) s->RefreshDirectXDD(0, 0);
+        if (m_runtime.useDirect3D) s->RefreshDirectX(0, 0);
+        else if (m_runtime.directXOn) s->RefreshDirectXDD(0, 0);
         else s->Refresh(0, 0);
     };
     drawOne(current);

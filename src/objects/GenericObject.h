@@ -10,6 +10,7 @@
 
 #include "objects/AnimationFrame.h"
 #include "objects/AnimationState.h"
+#include "effects/EffectList.h"
 #include "objects/GameObject.h"
 #include "objects/ObjState.h"
 #include "objects/PuzzlePieceMemento.h"
@@ -148,7 +149,9 @@ public:
     const KeyedCollection<AnimationFrame>& Frames() const { return m_frames; }
     const KeyedCollection<std::shared_ptr<SoundState>>& SoundStates() const { return m_soundStates; }
     const KeyedCollection<std::shared_ptr<ScriptState>>& ScriptStates() const { return m_scriptStates; }
-    bool EffectsActive() const { return m_effectsActive; }
+    bool EffectsActive() const { return m_effects.Active(); }
+    // The particle effects started on this object ("specialeffect").
+    const EffectList& Effects() const { return m_effects; }
 
 private:
     // Loading, one content file each.
@@ -167,6 +170,8 @@ private:
     bool StillChild(size_t index, const GameObjectPtr& child) const;
     bool PixelIsOpaque(int px, int py);
     void DrawFrames(int offsetX, int offsetY, bool stretchVirtual);
+    // What effects started on this object draw with and time themselves by.
+    EffectContext EffectsContext() const;
     void ReplaceTokens(std::string& word);
     void Warn(const std::string& message) const;
 
@@ -211,7 +216,7 @@ private:
 
     std::string m_currentRegion;
     std::string m_currActionState;
-    bool m_effectsActive = false;
+    EffectList m_effects;  // m_cEffects with its flag m_bEffectsActive
     std::unique_ptr<PuzzlePieceMemento> m_puzzlePieceInfo;
     int m_originalWidth = 0, m_originalHeight = 0;
 };

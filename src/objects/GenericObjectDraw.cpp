@@ -1,4 +1,6 @@
-// Drawing the object's current frames and then its visible children.
+// Drawing the object's current frames and then its visible children; under the accelerated
+// back end also the object's particle effects.
+#include "effects/ParticleTextures.h"
 #include "objects/GenericObject.h"
 #include "render/Renderer.h"
 #include "shell/Runtime.h"
@@ -35,9 +37,20 @@ void GenericObject::Refresh(int offsetX, int offsetY) {
 }
 
 void GenericObject::RefreshDirectX(int offsetX, int offsetY) {
-    if (!m_visible) return;
-    DrawFrames(offsetX, offsetY, false);
-    int x = m_xpos, y = m_ypos;
-    for (const auto& entry : m_children)  // drawing never changes the tree
-        if (entry.item->Visible()) entry.item->RefreshDirectX(x, y);
+    if (m_visible) {
+        // Virtual frames are stretched here too, so both back ends show the same picture.
+        DrawFrames(offsetX, offsetY, true);
+        int x = m_xpos, y = m_ypos;
+        for (const auto& entry : m_children)  // drawing never changes the tree
+            if (entry.item->Visible()) entry.item->RefreshDirectX(x, y);
+    }
+    // Effects run on whether or not the object shows: a firework outlives a hidden button.
+    // Twice: the second pass finds no time gone by and draws the particles once more over
+    // the first, which gives the effects their brightness.
+    m_effects.Pass();
+    m_effects.Pass();
+}
+
+EffectContext GenericObject::EffectsContext() const {
+    return EffectContext{m_runtime.renderer, m_runtime.particleTextures.get(), m_runtime.timers, &m_runtime.effectsRandom};
 }

@@ -112,8 +112,8 @@ void GenericObject::ReadAnimationFile(const std::string& contentPath) {
     LoadOwnPicture();
     std::string framesLine = in->ReadLine();
     ReadFrames(LoadCurrentDirectory(framesLine));
-    for (auto& a : ReadAnimationRecords(*in, Runtime::useDirect3D)) {
-        if (Runtime::useDirect3D) a->m_strDirective = LoadCurrentDirectory(a->m_strDirective);
+    for (auto& a : ReadAnimationRecords(*in, m_runtime.useDirect3D)) {
+        if (m_runtime.useDirect3D) a->m_strDirective = LoadCurrentDirectory(a->m_strDirective);
         std::string name = a->Name();
         int line = a->sourceLine;
         if (!m_animationStates.Add(name, a) && m_runtime.diag)
@@ -137,7 +137,8 @@ void GenericObject::LoadOwnPicture() {
         m_pictureName = ref->m_strObjectPicture;
         m_pictureWidth = ref->m_nWidth;
         m_pictureHeight = ref->m_nHeight;
-        if (m_pictureDD) renderer->RestorePicture(*m_pictureDD, m_runtime.fs->Locate(FullName(m_pictureName)).string());
+        // A texture is never refilled: the object takes the shared one as it is.
+        if (m_pictureDD && !m_runtime.useDirect3D) renderer->RestorePicture(*m_pictureDD, m_runtime.fs->Locate(FullName(m_pictureName)).string());
         return;
     }
     std::string path = m_runtime.fs->Locate(FullName(m_pictureName)).string();
@@ -145,6 +146,11 @@ void GenericObject::LoadOwnPicture() {
     m_pictureDD = renderer->LoadPicture(path, &error);
     if (!m_pictureDD && m_runtime.diag)
         m_runtime.diag->Warn(path, 0, "the picture of the object \"" + m_objectName + "\" cannot be read: " + error);
+    if (m_pictureDD && m_runtime.useDirect3D) {
+        m_directDrawingSurface = m_pictureDD;
+        m_pictureWidth = m_pictureDD->Width();
+        m_pictureHeight = m_pictureDD->Height();
+    }
 }
 
 void GenericObject::ReadFrames(const std::string& contentPath) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "effects/SpecialEffects.h"
 #include "objects/CanvasTarget.h"
 #include "objects/GenericObject.h"
 #include "render/Renderer.h"
@@ -140,14 +141,18 @@ void GenericObject::HandleMessage(const std::string& message, GameObject* /*chil
         int rgb[3];
         if (!ColourFields(m, rgb)) {
             Warn("\"" + message + "\" needs three colour numbers");
-        } else if (!Runtime::useDirect3D && m_runtime.renderer && m_pictureDD) {
+        } else if (!m_runtime.useDirect3D && m_runtime.renderer && m_pictureDD) {
             m_runtime.renderer->FillPicture(*m_pictureDD, m_width, m_height,
                                             static_cast<std::uint32_t>(rgb[0] * 65536 + rgb[1] * 256 + rgb[2]));
         }
     } else if (Has(verb, "cs")) {
         up();
     } else if (Has(verb, "specialeffect")) {
-        // Particle effects exist only with the accelerated back end.
+        // Particle effects exist only with the accelerated back end; the content check starts
+        // them as a game would (the effects touch nothing else).
+        if (m_runtime.useDirect3D)
+            StartSpecialEffect(m_effects, f1, EffectArea{float(m_xpos), float(m_ypos), float(m_width), float(m_height)},
+                               EffectsContext());
     } else if (Has(verb, "removeobj")) {
         auto children = named();
         for (const auto& c : children) self.RemoveChild(c->ObjectName());

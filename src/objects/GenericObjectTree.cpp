@@ -60,7 +60,7 @@ void GenericObject::TurnOn() {
         child->SetParent(&Derived());
         child->TurnOn();
     }
-    m_effectsActive = false;
+    m_effects.SetActive(false);
 }
 
 void GenericObject::TurnOff() {
@@ -96,6 +96,7 @@ void GenericObject::Release(bool finalRelease) {
     m_ptrDShowObj.reset();
     m_pictureDD.reset();
     m_directDrawingSurface.reset();
+    m_effects.Clear();  // their particles go with the object
 }
 
 void GenericObject::UpdateGameObject(int X, int Y, const std::string& action) {

@@ -1,10 +1,12 @@
 #pragma once
 // The renderer operations: the only drawing calls the engine logic makes. Back ends: the
 // surface back end (SDL software surfaces, the shipped one), the plain back end (opaque copies,
-// pixel-exact hits) and, later, an accelerated one.
+// pixel-exact hits) and the accelerated one (SDL renderer: textures, quads, point sprites),
+// which alone draws textured quads with alpha and point sprites.
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,10 +33,32 @@ inline constexpr RGB kKeyColour{200, 200, 200};
 inline constexpr int kScreenWidth = 800;
 inline constexpr int kScreenHeight = 600;
 
+// A colour with alpha packed as 0xAARRGGBB; it multiplies the texture's colour and alpha.
+using ARGB = std::uint32_t;
+inline constexpr ARGB kOpaqueWhite = 0xFFFFFFFF;
+
 struct PointSprite {
-    float x, y;
-    std::uint32_t colour;
+    float x, y;      // centre, in screen pixels
+    ARGB colour;
 };
+
+// One corner of a textured quad: screen position and texture position, both in pixels (the
+// texture position counts pixels of the picture, not fractions of it).
+struct QuadVertex {
+    float x, y;
+    float u, v;
+    ARGB colour = kOpaqueWhite;
+};
+
+// Four corners in the order left-top, right-top, right-bottom, left-bottom (any convex
+// quadrilateral: puzzle pieces may be turned).
+struct TexturedQuad {
+    QuadVertex corner[4];
+};
+
+// How a quad's pixels meet what is drawn already: Alpha blends by the texture's alpha times the
+// corner colour's alpha; Additive adds the colour weighted by that alpha (glows, particles).
+enum class QuadBlend { Alpha, Additive };
 
 class Renderer {
 public:
@@ -65,7 +89,24 @@ public:
     // The colour of one picture pixel, for pixel-exact hit tests; nullopt where the back end
     // counts every pixel of a frame as opaque (the surface back end).
     virtual std::optional<RGB> PicturePixel(Picture& picture, int x, int y) = 0;
-    virtual void DrawPointSprites(Picture& texture, const std::vector<PointSprite>& sprites, float size) {
+
+    // --- operations only the accelerated back end carries out; the others ignore them ---
+    // True for a back end that draws quads and point sprites (and so shows particle effects).
+    virtual bool DrawsQuads() const { return false; }
+    // Reads a bitmap as a texture whose pixels of the colour key are transparent (the particle
+    // textures use black). nullptr with a reason when it cannot be read or is not wanted.
+    virtual std::shared_ptr<Picture> LoadTexture(const std::string& realPath, RGB key, std::string* error) {
+        (void)realPath, (void)key;
+        if (error) *error = "this renderer has no textures";
+        return nullptr;
+    }
+    // Draws textured quads, in order, clipped to the screen.
+    virtual void DrawQuads(Picture& texture, std::span<const TexturedQuad> quads, QuadBlend blend) {
+        (void)texture, (void)quads, (void)blend;
+    }
+    // Draws each sprite as a size x size square of the whole texture centred on its point,
+    // coloured by its colour, added to what is there (the particles' look).
+    virtual void DrawPointSprites(Picture& texture, std::span<const PointSprite> sprites, float size) {
         (void)texture, (void)sprites, (void)size;
     }
 

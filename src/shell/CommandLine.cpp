@@ -18,6 +18,8 @@ std::string UsageText() {
            "  --record FILE          record the player's actions into FILE (a relative name is in the app folder)\n"
            "  --exit-after-play      end the game once the user-action file is played out\n"
            "  --screenshot FILE      write the last drawn frame as a BMP file at the end\n"
+           "  --renderer NAME        draw with the accelerated renderer (particle effects shown) or the surface\n"
+           "                         renderer for this run: accelerated or surface (default: Renderer.txt)\n"
            "  --verify               check every screen's content and report each problem with file and line\n"
            "  --calibrate-loading    time the loading steps of this start and rewrite Info\\TimeToLoad.txt\n"
            "                         from them, so later starts show the loading bar as it really goes\n"
@@ -53,6 +55,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (a == "--play") { if (!value(&cl.playFile)) return std::nullopt; }
         else if (a == "--record") { if (!value(&cl.recordFile)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(&cl.screenshotFile)) return std::nullopt; }
+        else if (a == "--renderer") {
+            if (!value(&cl.renderer)) return std::nullopt;
+            if (cl.renderer != "accelerated" && cl.renderer != "surface") {
+                *error = "--renderer needs accelerated or surface, not \"" + cl.renderer + "\"";
+                return std::nullopt;
+            }
+        }
         else if (a == "--seed" || a == "--max-time") {
             if (!value(&v)) return std::nullopt;
             char* end = nullptr;

@@ -21,6 +21,7 @@ struct CommandLine {
     std::string playFile;
     std::string recordFile;
     std::string screenshotFile;
+    std::string renderer;  // "accelerated" or "surface" for this run; empty: the setting in Renderer.txt
     std::optional<unsigned> seed;         // seeds the random source instead of the clock
     std::optional<long> maxMilliseconds;  // ends the run (orderly) after this much clock time
 };

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "diagnostics/EventLog.h"
+#include "effects/ParticleTextures.h"
 #include "launcher/GameObjectCharacter.h"
 #include "launcher/RunLauncher.h"
 #include "launcher/SingleInstance.h"
@@ -47,8 +48,13 @@ GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) :
     m_runtime.diag = &m_diag;
     m_runtime.files = m_files.get();
     m_runtime.timers = m_timers.get();
-    if (m_cl.seed) m_runtime.random.Seed(*m_cl.seed);
-    else m_runtime.random.SeedFromClock();
+    if (m_cl.seed) {
+        m_runtime.random.Seed(*m_cl.seed);
+        m_runtime.effectsRandom.Seed(*m_cl.seed);
+    } else {
+        m_runtime.random.SeedFromClock();
+        m_runtime.effectsRandom.SeedFromClock();
+    }
     m_loop = std::make_unique<EventLoop>(*m_timers, nullptr);
     m_loop->SetHandler(this);
 }
@@ -65,11 +71,17 @@ void GameApp::OpenDisplay() {
         if (!m_window) m_diag.Note("No display: the game runs without a window.");
     }
     m_loop->SetWindow(m_window.get());
-    OpenedRenderer opened = OpenRenderer(m_window.get(), m_runtime.fullScreen, m_runtime.settings.colourDepth, *m_boxes);
+    bool accelerated = m_cl.renderer.empty() ? ReadAcceleratedSetting(*m_files) : m_cl.renderer == "accelerated";
+    OpenedRenderer opened =
+        OpenRendererOfChoice(accelerated ? RendererChoice::Accelerated : RendererChoice::Surface, m_window.get(),
+                             m_runtime.fullScreen, m_runtime.settings.colourDepth, *m_boxes);
+    if (!opened.notice.empty()) m_diag.Note(opened.notice);
     m_renderer = std::move(opened.renderer);
     m_runtime.renderer = m_renderer.get();
     m_runtime.directXOn = opened.directXOn;
     m_runtime.fullScreen = opened.fullScreen;
+    m_runtime.useDirect3D = opened.accelerated;
+    if (opened.accelerated) LoadParticleTextures();
     m_audio = AudioOutput::Create(!m_cl.headless, *m_timers);
     m_audio->SetMasterVolume(ReadVolume(*m_files));
     m_runtime.audio = m_audio.get();
@@ -262,9 +274,17 @@ void GameApp::Shutdown() {
     m_loop->Quit();
 }
 
+void GameApp::LoadParticleTextures() {
+    m_runtime.particleTextures = std::make_unique<ParticleTextures>();
+    m_runtime.particleTextures->Load(
+        *m_renderer, [this](const std::string& path) { return m_fs->Locate(m_files->FullName(path)).string(); },
+        [this](const std::string& file, const std::string& why) { m_diag.Warn(file, 0, why); });
+}
+
 void GameApp::Finish() {
     m_tester.reset();
     m_logic.reset();
+    m_runtime.particleTextures.reset();  // textures of the renderer, which goes next
     m_runtime.renderer = nullptr;
     m_renderer.reset();
     m_window.reset();

@@ -43,6 +43,8 @@ private:
     // Once loading has ended: shows the game window with its first frame drawn, and drops the
     // input that arrived while nothing could take it.
     void ShowGameWindow();
+    // The accelerated back end's particle textures; a missing one is reported and left out.
+    void LoadParticleTextures();
     void Shutdown();
     void Finish();
     // Starts the user-action recorder or player the command line asks for; false when the game

@@ -145,18 +145,20 @@ void LoadGlobalPictures(Runtime& runtime, const ProgressTick& tick) {
             auto picture = runtime.renderer->LoadPicture(path, &error);
             if (!picture && runtime.diag)
                 runtime.diag->Warn(in->FileName(), line + 1, "the picture " + path + " cannot be read: " + error);
-            if (Runtime::useDirect3D) {
+            // Objects draw from m_ptrPictureDD whatever the back end (the renderer's picture
+            // is the back end's own kind); the accelerated back end also records the texture
+            // and its size.
+            ref->m_ptrPictureDD = picture;
+            if (runtime.useDirect3D) {
                 ref->m_ptrPicture = picture;
                 if (picture) {
                     ref->m_nWidth = picture->Width();
                     ref->m_nHeight = picture->Height();
                 }
-            } else {
-                ref->m_ptrPictureDD = picture;
             }
         }
         AddOrReport(runtime, registries.pictures, ref->m_strName, ref, *in, line);
-        if (Runtime::useDirect3D && tick) tick();
+        if (runtime.useDirect3D && tick) tick();
     }
 }
 

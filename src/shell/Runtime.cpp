@@ -1,6 +1,7 @@
 #include "shell/Runtime.h"
 
 #include "diagnostics/EventLog.h"
+#include "effects/ParticleTextures.h"
 
 // Registries is completed by the factory's translation units; the destructor lives in
 // shell/Registries.cpp once it exists, so keep Runtime's members destructible here.

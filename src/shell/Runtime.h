@@ -19,6 +19,7 @@ class Renderer;
 class AudioOutput;
 class TestingObject;
 struct QuestionLists;
+class ParticleTextures;
 
 struct Settings {
     std::string difficulty = "normal";  // "Easy", "Normal"/"normal" or "Hard"
@@ -42,6 +43,9 @@ struct Runtime {
     Renderer* renderer = nullptr;    // the drawing back end; null draws nothing
     AudioOutput* audio = nullptr;    // the audio device or the silent sink
     Random random;
+    // The particle effects' own numbers: they only change how effects look, so a game plays the
+    // same (and recorded plays replay) whichever renderer draws it.
+    Random effectsRandom;
 
     const std::string& AppFolder() const { return files->AppFolder(); }
 
@@ -57,7 +61,11 @@ struct Runtime {
     bool directXOn = true;   // surface back end (true) or plain back end (false)
     bool fullScreen = false;
     bool notEasy = true;
-    static constexpr bool useDirect3D = false;
+    // The accelerated back end draws (chosen by the renderer setting or --renderer; off as
+    // shipped). Only then are particle effects created.
+    bool useDirect3D = false;
+    // Loaded when the accelerated back end starts.
+    std::unique_ptr<ParticleTextures> particleTextures;
 
     // The four global registries.
     std::unique_ptr<Registries> registries;

@@ -91,3 +91,11 @@ bool CrashGuardOn(ContentFiles& files) {
 }
 
 void WriteCrashGuard(ContentFiles& files, bool running) { WriteOneLine(files, kGameRunningFile, running ? "On" : "Off"); }
+
+bool ReadAcceleratedSetting(ContentFiles& files) {
+    auto value = FirstLine(files, kRendererFile).value_or("");
+    bool accelerated = EqualsNoCase(value, "accelerated");
+    if (!value.empty() && !accelerated && !EqualsNoCase(value, "surface"))
+        ReportUnexpected(files, kRendererFile, value, "accelerated or surface", "surface");
+    return accelerated;
+}

@@ -16,6 +16,7 @@ inline constexpr const char* kGraphicsModeFile = "\\GraphicsMode.txt";
 inline constexpr const char* kGameModeFile = "\\GameMode.txt";
 inline constexpr const char* kDialogModeFile = "\\DialogMode.txt";
 inline constexpr const char* kGameRunningFile = "\\GameRunning.txt";
+inline constexpr const char* kRendererFile = "\\Renderer.txt";
 
 // Personalize.txt, DifficultyLevel.txt and GraphicsMode.txt into the settings.
 void ReadPlayerSettings(ContentFiles& files, Settings& settings);
@@ -37,3 +38,7 @@ void WriteCrashGuard(ContentFiles& files, bool running);
 
 // True for the difficulty "Easy" in any case; "Normal", "normal" and "Hard" are not easy.
 bool IsEasy(const std::string& difficulty);
+
+// Renderer.txt: "accelerated" asks for the accelerated back end (and with it particle effects),
+// "surface" or no file for the surface back end.
+bool ReadAcceleratedSetting(ContentFiles& files);

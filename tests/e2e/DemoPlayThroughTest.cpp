@@ -82,8 +82,9 @@ size_t ChildrenOf(const SavedGame& game, const std::string& screen) {
     return n;
 }
 
-// A fresh copy of the demo's content; only Info, so progress left in the build folder by a
-// hand-played game cannot leak into a test.
+// A fresh copy of the demo's content; only Info and the renderer setting (the demo plays with the
+// accelerated renderer, as it ships), so progress left in the build folder by a hand-played game
+// cannot leak into a test.
 class DemoPlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -91,6 +92,7 @@ protected:
             << "build the demo_content target first";
         std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
                               std::filesystem::copy_options::recursive);
+        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Renderer.txt", app.Root() / "Renderer.txt");
     }
 
     // Plays the stories one after the other, then the extra records, and ends the game.

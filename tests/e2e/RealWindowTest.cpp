@@ -35,6 +35,8 @@ TEST(RealWindows, TheDemoEditionFromTheLauncherIntoTheHallAndOut) {
     TempAppFolder app;
     std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
                           std::filesystem::copy_options::recursive);
+    // As it ships: the accelerated renderer draws into the real window.
+    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Renderer.txt", app.Root() / "Renderer.txt");
     // START on the title screen, then Escape and the exit dialog's YES.
     EXPECT_EQ(PlayInRealWindows(app, "290 140", "400 375"), 0) << app.Read("run.log");
     EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n") << app.Read("run.log");
