@@ -263,6 +263,8 @@ void LauncherLogic::OptionsOk() {
     m_rt.settings.personalization = m_photoOn;
     m_rt.settings.difficulty = DifficultyOf(m_optionsDifficulty);
     if (m_resetChosen) ResetGameFiles(*m_rt.files, m_rt.settings.edition);
+    // A reset is carried out once: a later OK must not wipe the progress made since.
+    m_resetChosen = false;
     Show(LauncherWindow::Options, false);
     Show(LauncherWindow::Launcher, true);
 }

@@ -11,7 +11,7 @@ std::string FormatProblem(const ContentProblem& p) {
 
 void Diagnostics::Warn(const std::string& file, int line, const std::string& message) {
     ContentProblem p{file, line, message};
-    if (!m_quiet) std::fprintf(stderr, "%s\n", FormatProblem(p).c_str());
+    if (!m_quiet) std::fprintf(stderr, "%s\n", FormatProblem({ShownPath(file), line, message}).c_str());
     m_problems.push_back(std::move(p));
 }
 

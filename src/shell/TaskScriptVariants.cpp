@@ -1,5 +1,7 @@
 #include "shell/TaskScriptVariants.h"
 
+#include <algorithm>
+
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
 #include "shell/Runtime.h"
@@ -69,16 +71,25 @@ std::vector<std::string> TaskScriptBases() {
 
 void InstallTaskScripts(ContentFiles& files, const std::string& difficulty) {
     const char* variant = IsEasy(difficulty) ? "safemode.txt" : "normalmode.txt";
+    // Missing variants are told in one line with a count: content without a task often lacks
+    // all of them, and a line each would bury everything else.
+    std::vector<std::string> missing;
     for (const auto& contentBase : TaskScriptBases()) {
         std::string base = files.FullName(contentBase);
         std::string from = base + variant;
         std::string to = base + ".txt";
         if (!files.ContentFileExists(from)) {
-            files.Diag().WarnOnce(from, 0, "the task script variant is missing; " + to + " is left as it was");
+            if (std::find(missing.begin(), missing.end(), from) == missing.end()) missing.push_back(from);
             continue;
         }
         if (!files.CopyFile(from, to)) files.Diag().WarnOnce(to, 0, "could not be replaced by " + from);
     }
+    if (missing.size() == 1)
+        files.Diag().WarnOnce(missing[0], 0, "the task script variant is missing; its task script is left as it was");
+    else if (!missing.empty())
+        files.Diag().WarnOnce(missing[0], 0,
+                              "this and " + std::to_string(missing.size() - 1) +
+                                  " more task script variants are missing; their task scripts are left as they were");
 }
 
 void InstallTaskScripts(Runtime& runtime, bool easy) { InstallTaskScripts(*runtime.files, easy ? "Easy" : "Normal"); }

@@ -263,7 +263,7 @@ TEST_F(LauncherTest, OpeningTheOptionsAgainShowsTheCurrentValues) {
     EXPECT_TRUE(logic.Selected(OptionButton::DifficultyEasy));
 }
 
-TEST_F(LauncherTest, TheOptionsResetDeletesTheSavedGameAndStaysChosen) {
+TEST_F(LauncherTest, TheOptionsResetDeletesTheSavedGameOnceAndTheChoiceGoesBackToNo) {
     for (const char* f : {"userdata.txt", "HelpSys.txt", "DifficultyLevel.txt", "DialogMode2.txt"}) app.Write(f, {"x"});
     app.Write("DialogMode.txt", {"On"});
     Load();
@@ -273,12 +273,13 @@ TEST_F(LauncherTest, TheOptionsResetDeletesTheSavedGameAndStaysChosen) {
     for (const char* f : {"userdata.txt", "HelpSys.txt", "DifficultyLevel.txt", "DialogMode2.txt", "GameMode.txt"})
         EXPECT_FALSE(app.Exists(f)) << f;
     EXPECT_TRUE(app.Exists("DialogMode.txt"));
-    // Saved progress made meanwhile would go again with a second OK.
+    // Progress made meanwhile survives a later OK: the reset is not armed any more.
     app.Write("userdata.txt", {"x"});
     Click(kLauncher, kOptionsButton);
-    EXPECT_TRUE(logic.Selected(OptionButton::ResetYes));
+    EXPECT_TRUE(logic.Selected(OptionButton::ResetNo));
+    EXPECT_FALSE(logic.Selected(OptionButton::ResetYes));
     Click(kOptions, kOk);
-    EXPECT_FALSE(app.Exists("userdata.txt"));
+    EXPECT_TRUE(app.Exists("userdata.txt"));
     // The next launch starts in normal mode again.
     TempAppFolder* same = &app;
     LauncherLogic next(same->runtime, desktop, [] {});
