@@ -61,6 +61,8 @@ public:
     void processGameState(const std::string& state = "normalMode", bool alreadyDefinedState = false);
 
 private:
+    // Asks the parent gate's question; true when a grown-up answered it.
+    bool GrownUpSaysYes();
     static size_t Slot(LauncherWindow w) { return static_cast<size_t>(w); }
     void Show(LauncherWindow window, bool visible);
     void PressLauncherButton(int button);
@@ -91,4 +93,5 @@ private:
     int m_optionsDifficulty = 1;
     bool m_photoOn = false;
     bool m_resetChosen = false;
+    unsigned m_parentGateTurn = 0;  // which sum the parent gate asks next
 };

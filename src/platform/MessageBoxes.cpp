@@ -31,6 +31,12 @@ BoxAnswer MessageBoxes::Show(const std::string& caption, const std::string& text
 }
 
 std::string MessageBoxes::Input(const std::string& caption, const std::string& prompt, const std::string& defaultAnswer) {
+    if (!m_queuedInput.empty()) {
+        std::string typed = m_queuedInput.front();
+        m_queuedInput.erase(m_queuedInput.begin());
+        m_shown.push_back({caption, prompt, BoxButtons::OK, BoxAnswer::OK});
+        return typed;
+    }
     std::fprintf(stderr, "[%s] %s -> %s\n", caption.c_str(), prompt.c_str(), defaultAnswer.c_str());
     m_shown.push_back({caption, prompt, BoxButtons::OK, BoxAnswer::OK});
     return defaultAnswer;

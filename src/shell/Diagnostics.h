@@ -19,6 +19,9 @@ public:
     void Warn(const std::string& file, int line, const std::string& message);
     // Reports only the first time this exact problem is seen.
     void WarnOnce(const std::string& file, int line, const std::string& message);
+    // One problem found in many files: each is recorded (and counted) once, but people read one
+    // line, "first file (and N more like it): message".
+    void WarnMany(const std::vector<std::string>& files, const std::string& message);
     // A problem that is not about content (a device that fails to open and so on).
     void Note(const std::string& message);
 

@@ -1,6 +1,5 @@
 #include "shell/TaskScriptVariants.h"
 
-#include <algorithm>
 
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
@@ -79,17 +78,12 @@ void InstallTaskScripts(ContentFiles& files, const std::string& difficulty) {
         std::string from = base + variant;
         std::string to = base + ".txt";
         if (!files.ContentFileExists(from)) {
-            if (std::find(missing.begin(), missing.end(), from) == missing.end()) missing.push_back(from);
+            missing.push_back(from);  // a task listed twice is told once
             continue;
         }
         if (!files.CopyFile(from, to)) files.Diag().WarnOnce(to, 0, "could not be replaced by " + from);
     }
-    if (missing.size() == 1)
-        files.Diag().WarnOnce(missing[0], 0, "the task script variant is missing; its task script is left as it was");
-    else if (!missing.empty())
-        files.Diag().WarnOnce(missing[0], 0,
-                              "this and " + std::to_string(missing.size() - 1) +
-                                  " more task script variants are missing; their task scripts are left as they were");
+    files.Diag().WarnMany(missing, "the task script variant is missing; its task script is left as it was");
 }
 
 void InstallTaskScripts(Runtime& runtime, bool easy) { InstallTaskScripts(*runtime.files, easy ? "Easy" : "Normal"); }
