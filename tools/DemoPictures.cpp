@@ -93,9 +93,32 @@ static Canvas ToolIcon(const std::string& tool) {
     return c;
 }
 
+// Rings the drawing with a dark line and a light one outside it, so it shows on every background
+// (an orange hand on an orange door, a grey wrench on the white rocket).
+static Canvas Outlined(const Canvas& drawing) {
+    Canvas out = drawing;
+    for (Rgb ring : {P::ink, P::white}) {
+        Canvas before = out;
+        auto opaque = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < before.Width() && y < before.Height() && !(before.Get(x, y) == kKey);
+        };
+        for (int y = 0; y < out.Height(); ++y)
+            for (int x = 0; x < out.Width(); ++x)
+                if (!opaque(x, y) && (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1)))
+                    out.Set(x, y, ring);
+    }
+    return out;
+}
+
 static Canvas ToolCursor(const std::string& tool) {
     Canvas c(48, 48);
-    DrawTool(Pen(c, 29, 30, 0.55), tool);
+    if (tool == "hand") {
+        // The hand is itself the pointer: no arrow drawn into it.
+        DrawTool(Pen(c, 24, 25, 0.56), tool);
+        return Outlined(c);
+    }
+    DrawTool(Pen(c, 29, 30, 0.5), tool);
+    c = Outlined(c);
     DrawPointerTip(Pen(c, 16, 8, 1));  // the engine places the pointer at (16, 8) of the cursor
     return c;
 }
@@ -320,7 +343,8 @@ static Canvas RocketSheet() {
 
 static Canvas BlueprintSheet() {
     Canvas c(640, 120);
-    const char* labels[] = {"HULL", "HULL", "BOOST"};
+    // One word a step, in the order the rocket is mended; short enough to stay clear of the edge.
+    const char* labels[] = {"HULL 1", "HULL 2", "BOOST"};
     for (int i = 0; i < 4; ++i) {
         int ox = i * 160;
         c.RoundRect(ox, 0, 160, 120, 10, Mix(P::teal, P::ink, 0.45));
@@ -339,7 +363,7 @@ static Canvas BlueprintSheet() {
                 c.Line(bx + 5, by + 12, bx + 10, by + 19, 4, P::green);
                 c.Line(bx + 10, by + 19, bx + 21, by + 4, 4, P::green);
             }
-            c.Text(labels[k], ox + 106, by + 4, 13, P::white, Align::Left);
+            c.Text(labels[k], ox + 105, by + 5, 12, P::white, Align::Left);
         }
     }
     return c;
@@ -432,8 +456,8 @@ static void DrawPanel(Canvas& c, int ox, int oy) {
             c.RoundRect(int(ix) - 10, int(iy) - 15, 20, 30, 4, P::white);
             c.Disc(ix + 5, iy, 2, r.colour);
         } else if (k == 1) {
-            c.Star(ix, iy, 15, 11, 8, P::white);
-            c.Disc(ix, iy, 5, r.colour);
+            // The workshop is the wrench everywhere: on its door and here.
+            DrawTool(Pen(c, ix, iy, 0.42), "wrench");
         } else if (k == 2) {
             DrawRocket(Pen(c, ix - 8, iy - 16, 0.105), RocketLook::Ready);
         } else {
@@ -472,7 +496,7 @@ static Canvas ElevatorBackground() {
         c.RoundRect(x + 43, 130, 80, 110, 8, P::night);
         c.Starfield(x + 45, 132, 76, 106, 18, uint32_t(50 + d));
     }
-    c.Text("ELEVATOR", 230, 40, 30, P::amber, Align::Centre, 2);
+    c.Text("LIFT", 230, 40, 30, P::amber, Align::Centre, 2);
     c.RoundRect(510, 140, 80, 40, 8, Mix(P::ink, P::steel, 0.2));
     c.RoundRect(430, 168, 240, 324, 18, Mix(P::steel, P::ink, 0.6));
     c.Ellipse(230, 12, 120, 10, P::yellow);
@@ -495,7 +519,7 @@ static Canvas Reminder(int which) {
         DrawRocket(Pen(c, 140, 92, 0.95), RocketLook::Ready);
         DrawTool(Pen(c, 470, 170, 2.4), "wrench");
         c.Text("Use the wrench", 480, 290, 36, P::indigo, Align::Centre);
-        c.Text("to fix the rocket!", 480, 340, 32, P::indigo, Align::Centre);
+        c.Text("to fix the rocket!", 480, 340, 36, P::indigo, Align::Centre);
     } else if (which == 2) {
         DrawBlob(Pen(c, 180, 100, 1.8), P::rust, 0);
         DrawBolt(Pen(c, 470, 104, 1.7));
@@ -507,7 +531,7 @@ static Canvas Reminder(int which) {
         c.Text("not the shiny bolts!", 400, 340, 36, P::indigo, Align::Centre);
     } else {
         DrawPanel(c, 130, 96);
-        c.Text("Ride the lift", 520, 180, 40, P::indigo, Align::Centre);
+        c.Text("Ride the lift", 520, 180, 36, P::indigo, Align::Centre);
         c.Text("to every room!", 520, 240, 36, P::indigo, Align::Centre);
     }
     return c;

@@ -134,7 +134,7 @@ struct Line {
 static const Line kLines[] = {
     {"hello", "Hi! I am Robo, your robot helper. Let's build things in space!"},
     {"helpmedicalbook", "Welcome to the space station! Our rocket is broken. Click the workshop door to find a tool."},
-    {"helppatientroom", "Oh no! The rocket is broken. Click the wrench in your tool bar, then click the rocket."},
+    {"helppatientroom", "Oh no! The rocket is broken. We can fix it with the wrench. Is it in your tool bar? Click it, then click the rocket. No wrench yet? It is in the workshop, next to the hall."},
     {"helptoolroom", "This is the workshop. Click the wrench to pick it up!"},
     {"helpelevator", "This is the lift. Press a button to ride to another room."},
     {"helptoolitem", "Great! Your new tool is in the tool bar at the bottom."},

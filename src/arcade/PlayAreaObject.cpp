@@ -101,6 +101,7 @@ void PlayAreaObject::KillUpdateTimer() {
 }
 
 void PlayAreaTimerProc(Runtime& runtime, const std::string& kind, TimerId id) {
+    if (runtime.miniGamesPaused) return;
     auto found = runtime.currentPlayAreas.find(kind);
     if (found == runtime.currentPlayAreas.end()) return;
     // Held for the tick: ending the game can make the screen drop its play area.

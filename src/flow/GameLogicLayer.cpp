@@ -138,6 +138,8 @@ void GameLogicLayer::drawDD() {
 }
 
 void GameLogicLayer::MoveCursorTo(int x, int y) {
+    m_pointerX = x;
+    m_pointerY = y;
     if (m_cursorObject) {
         m_cursorObject->Setxpos(x - 16);
         m_cursorObject->Setypos(y - 8);
@@ -150,7 +152,13 @@ void GameLogicLayer::MapMouseClick(int x, int y) {
     std::string action = m_cursorName + "mouseclick";
     // Hold the screens: a click can change any of them.
     GameObjectPtr cursors = m_cursors, tools = m_tools;
-    if (m_exitDialog && cursors) cursors->UpdateGameObject(x, y, action);
+    if (m_exitDialog) {
+        // The exit dialog is modal: its buttons take the click and nothing underneath sees it,
+        // not even when the click closes the dialog.
+        if (cursors) cursors->UpdateGameObject(x, y, action);
+        m_clickConsumed = false;
+        return;
+    }
     if (m_toolsBarState == "on" && tools) tools->UpdateGameObject(x, y, action);
     if (!m_clickConsumed) {
         GameObjectPtr current = m_current;
@@ -175,7 +183,11 @@ void GameLogicLayer::MovePointer(int x, int y, const char* verb) {
     std::string over = m_cursorName + "mouseover";
     std::string action = m_cursorName + verb;
     GameObjectPtr cursors = m_cursors, tools = m_tools, current = m_current;
-    if (m_exitDialog && cursors) cursors->UpdateGameObject(x, y, over);
+    if (m_exitDialog) {
+        // Modal: the game underneath sees neither moves nor drags until the dialog is answered.
+        if (cursors) cursors->UpdateGameObject(x, y, over);
+        return;
+    }
     if (m_toolsBarState == "on" && tools) tools->UpdateGameObject(x, y, action);
     if (current) current->UpdateGameObject(x, y, action);
 }

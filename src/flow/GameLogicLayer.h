@@ -74,6 +74,8 @@ private:
     // Game-level messages, one handler per kind.
     void ToCurrentScreen(const std::string& message);
     void ChangeCursor(const std::string& name);
+    void SetExitDialog(bool up);
+    void ReplayHint();
     void ToolAnswer(const std::vector<std::string>& tokens);
     void MessageToScreen(const std::vector<std::string>& tokens);
     void ChangeScreen(const std::string& name);
@@ -103,6 +105,7 @@ private:
     int m_frameCounter = 0;
     bool m_noSave = false;
     bool m_exitDialog = false;
+    int m_pointerX = 0, m_pointerY = 0;  // where the pointer was last seen, for a new cursor
     bool m_clickConsumed = false;
     std::array<bool, 5> m_help{};
     bool m_floorDone = false;

@@ -105,15 +105,24 @@ void GameLogicLayer::HandleMessage(const std::string& message, GameObject* child
         ResetGame();
     } else if (Verb(t, "exitondemand")) {
         if (verifyMode) { isValid = true; return; }
-        m_exitDialog = true;
+        if (m_exitDialog) {
+            // Asked again while it is up (a second Escape): the answer is no, as its NO button.
+            if (m_cursors) m_cursors->SendMessage("hidetype_dialog");
+            SetExitDialog(false);
+            return;
+        }
+        SetExitDialog(true);
         if (m_cursors) m_cursors->SendMessage("showtype_dialog");
     } else if (Verb(t, "endexitondemand")) {
         if (verifyMode) { isValid = true; return; }
-        m_exitDialog = false;
+        SetExitDialog(false);
     } else if (Verb(t, "exitgame")) {
         if (verifyMode) { isValid = true; return; }
         if (m_music) m_music->StopSound();
         if (m_onExit) m_onExit();
+    } else if (Verb(t, "replayhint")) {
+        if (verifyMode) { isValid = true; return; }
+        ReplayHint();
     } else if (ContainsNoCase(message, "valuescreen")) {
         if (verifyMode) { isValid = true; return; }
         ReminderScreen();
@@ -133,8 +142,16 @@ void GameLogicLayer::ChangeCursor(const std::string& name) {
     if (m_cursorObject && m_cursors) {
         m_cursors->AddChildObject(m_cursorObject);
         m_cursorObject->TurnOn();
+        // The new cursor shows where the pointer is now, not where it was last drawn.
+        MoveCursorTo(m_pointerX, m_pointerY);
     }
     m_clickConsumed = true;
+}
+
+void GameLogicLayer::SetExitDialog(bool up) {
+    m_exitDialog = up;
+    // Mini-games stand still while the player decides.
+    m_runtime.miniGamesPaused = up;
 }
 
 void GameLogicLayer::ToolAnswer(const std::vector<std::string>& t) {
@@ -208,24 +225,41 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
     }
 }
 
+namespace {
+
+// The first-time hint of each kind of screen, in the order of the help flags; -1 where a screen
+// has none.
+int HintIndexFor(const std::string& n) {
+    if (EqualsNoCase(n, "floor1hall1")) return 0;
+    if (ContainsNoCase(n, "door") && !ContainsNoCase(n, "empty") && !ContainsNoCase(n, "elevator") &&
+        !ContainsNoCase(n, "screen"))
+        return 1;
+    if (ContainsNoCase(n, "empty") && !ContainsNoCase(n, "general")) return 2;
+    if (EqualsNoCase(n, "elevator")) return 3;
+    return -1;
+}
+
+const char* const kHintMessages[] = {
+    "toobj_doctor_runstate_helpmedicalbook",
+    "toobj_doctor_runstate_helppatientroom",
+    "toobj_doctor_runstate_helptoolroom",
+    "toobj_doctor_runstate_helpelevator",
+};
+
+}  // namespace
+
 void GameLogicLayer::FirstTimeHints(const std::string& n) {
-    struct Hint {
-        bool applies;
-        const char* message;
-    };
-    const Hint hints[] = {
-        {EqualsNoCase(n, "floor1hall1"), "toobj_doctor_runstate_helpmedicalbook"},
-        {ContainsNoCase(n, "door") && !ContainsNoCase(n, "empty") && !ContainsNoCase(n, "elevator") && !ContainsNoCase(n, "screen"),
-         "toobj_doctor_runstate_helppatientroom"},
-        {ContainsNoCase(n, "empty") && !ContainsNoCase(n, "general"), "toobj_doctor_runstate_helptoolroom"},
-        {EqualsNoCase(n, "elevator"), "toobj_doctor_runstate_helpelevator"},
-    };
-    for (size_t i = 0; i < 4; ++i) {
-        if (hints[i].applies && !m_help[i]) {
-            ToCurrentScreen(hints[i].message);
-            m_help[i] = true;
-        }
-    }
+    int i = HintIndexFor(n);
+    if (i < 0 || m_help[static_cast<size_t>(i)]) return;
+    ToCurrentScreen(kHintMessages[i]);
+    m_help[static_cast<size_t>(i)] = true;
+}
+
+void GameLogicLayer::ReplayHint() {
+    // The guide, clicked, tells the hint of the room the child is in again (the first-time help
+    // plays it once on its own); where a room has none, the guide says hello.
+    int i = m_current ? HintIndexFor(m_current->ObjectName()) : -1;
+    ToCurrentScreen(i < 0 ? "toobj_doctor_runstate_hello" : kHintMessages[i]);
 }
 
 void GameLogicLayer::SubgameMessage(const std::vector<std::string>& t) {

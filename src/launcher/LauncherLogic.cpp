@@ -169,6 +169,7 @@ void LauncherLogic::PressLauncherButton(int button) {
         EndLauncher();
         break;
     case kWebPage:
+        if (!GrownUpSaysYes()) break;
         if (!m_services.OpenAddress(kProductWebPage))
             m_rt.boxes->Show(kAppTitle, std::string("Could not open ") + kProductWebPage);
         break;
@@ -222,7 +223,36 @@ void LauncherLogic::ClickLink(LinkLabel link) {
     if (link == LinkLabel::WebPage) address = kMakerWebPage;
     else if (link == LinkLabel::Support) address = std::string("mailto:") + kSupportAddress;
     else return;
+    if (!GrownUpSaysYes()) return;
     if (!m_services.OpenAddress(address)) m_rt.boxes->Show(kAppTitle, "Could not open " + address);
+}
+
+bool LauncherLogic::GrownUpSaysYes() {
+    // Links leave the game for a browser or a mail program: first a question that a young child
+    // cannot answer, a sum written in words. The sums take turns, so a guess that worked once
+    // does not work twice.
+    struct Sum {
+        const char* words;
+        const char* digits;
+        const char* answerWord;
+    };
+    static const Sum kSums[] = {
+        {"seven plus five", "12", "twelve"},     {"nine plus six", "15", "fifteen"},
+        {"eight plus eight", "16", "sixteen"},   {"thirteen minus four", "9", "nine"},
+        {"six plus seven", "13", "thirteen"},
+    };
+    const Sum& sum = kSums[m_parentGateTurn++ % (sizeof kSums / sizeof kSums[0])];
+    std::string typed = m_rt.boxes->Input(
+        "For grown-ups", std::string("This opens a page outside the game. Grown-ups, please type the answer: what is ") +
+                             sum.words + "?")
+                        .value_or("");
+    // Spaces around the answer and the case of a word do not matter.
+    auto first = typed.find_first_not_of(" \t");
+    auto last = typed.find_last_not_of(" \t");
+    typed = first == std::string::npos ? std::string() : typed.substr(first, last - first + 1);
+    if (typed == sum.digits || EqualsNoCase(typed, sum.answerWord)) return true;
+    if (!typed.empty()) m_rt.boxes->Show(kAppTitle, "That is not the answer, so nothing was opened.");
+    return false;
 }
 
 void LauncherLogic::Play() {
@@ -278,6 +308,8 @@ void LauncherLogic::OptionsOk() {
     m_rt.settings.difficulty = DifficultyOf(m_optionsDifficulty);
     if (m_resetChosen) ResetGameFiles(*m_rt.files, m_rt.settings.edition);
     WriteVolume(*m_rt.files, m_volume);
+    // A reset is carried out once: a later OK must not wipe the progress made since.
+    m_resetChosen = false;
     Show(LauncherWindow::Options, false);
     Show(LauncherWindow::Launcher, true);
 }

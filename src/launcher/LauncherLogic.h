@@ -61,6 +61,8 @@ public:
     void processGameState(const std::string& state = "normalMode", bool alreadyDefinedState = false);
 
 private:
+    // Asks the parent gate's question; true when a grown-up answered it.
+    bool GrownUpSaysYes();
     static size_t Slot(LauncherWindow w) { return static_cast<size_t>(w); }
     void Show(LauncherWindow window, bool visible);
     void PressLauncherButton(int button);
@@ -92,4 +94,5 @@ private:
     bool m_photoOn = false;
     bool m_resetChosen = false;
     int m_volume = 100;  // Volume.txt, written by the options dialog's OK
+    unsigned m_parentGateTurn = 0;  // which sum the parent gate asks next
 };

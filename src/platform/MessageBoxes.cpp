@@ -34,6 +34,12 @@ BoxAnswer MessageBoxes::Show(const std::string& caption, const std::string& text
 
 std::optional<std::string> MessageBoxes::Input(const std::string& caption, const std::string& prompt,
                                                const std::string& defaultAnswer) {
+    if (!m_queuedInput.empty()) {
+        std::string typed = m_queuedInput.front();
+        m_queuedInput.erase(m_queuedInput.begin());
+        m_shown.push_back({caption, prompt, BoxButtons::OK, BoxAnswer::OK});
+        return typed;
+    }
     std::optional<std::string> answer = defaultAnswer;
     if (m_interactive) answer = AskInInputBox(caption, prompt, defaultAnswer);
     else std::fprintf(stderr, "[%s] %s -> %s\n", caption.c_str(), prompt.c_str(), defaultAnswer.c_str());

@@ -30,6 +30,8 @@ public:
 
     // Answers to hand out, in order, instead of the defaults (tests, scripted runs).
     void QueueAnswer(BoxAnswer answer) { m_queued.push_back(answer); }
+    // Typed answers for input boxes to hand out, in order, instead of asking.
+    void QueueInput(std::string typed) { m_queuedInput.push_back(std::move(typed)); }
     void SetInteractive(bool interactive) { m_interactive = interactive; }
     bool Interactive() const { return m_interactive; }
 
@@ -39,5 +41,6 @@ public:
 private:
     bool m_interactive;
     std::vector<BoxAnswer> m_queued;
+    std::vector<std::string> m_queuedInput;
     std::vector<ShownBox> m_shown;
 };

@@ -56,21 +56,28 @@ bool TextStream::Close() {
 }
 
 ContentFiles::ContentFiles(FileSystem& fs, MessageBoxes& boxes, Diagnostics& diag)
-    : m_fs(fs), m_boxes(boxes), m_diag(diag) {}
+    : m_fs(fs), m_boxes(boxes), m_diag(diag) {
+    // People see real paths of this system, not the program's backslashed names.
+    m_diag.SetPathShower([&fs](const std::string& name) {
+        return name.find('\\') == std::string::npos ? name : fs.Locate(name).string();
+    });
+}
+
+ContentFiles::~ContentFiles() { m_diag.SetPathShower(nullptr); }
 
 const std::string& ContentFiles::AppFolder() const { return m_fs.AppFolder(); }
 
 std::unique_ptr<TextStream> ContentFiles::OpenContentFile(const std::string& fullName, FileMode mode, bool create) {
     bool exists = m_fs.Exists(fullName) && !m_fs.IsDirectory(fullName);
     if (!exists && !create) {
-        m_boxes.Show(kAppTitle, "File " + fullName + " not found");
+        m_boxes.Show(kAppTitle, "File " + m_diag.ShownPath(fullName) + " not found");
         return nullptr;
     }
     std::vector<std::string> lines;
     if (exists && mode != FileMode::Write) {
         auto read = m_fs.ReadLines(fullName);
         if (!read) {
-            m_boxes.Show(kAppTitle, "File " + fullName + " not found");
+            m_boxes.Show(kAppTitle, "File " + m_diag.ShownPath(fullName) + " not found");
             return nullptr;
         }
         lines = std::move(*read);

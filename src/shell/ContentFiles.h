@@ -57,6 +57,9 @@ private:
 class ContentFiles {
 public:
     ContentFiles(FileSystem& fs, MessageBoxes& boxes, Diagnostics& diag);
+    ~ContentFiles();
+    ContentFiles(const ContentFiles&) = delete;
+    ContentFiles& operator=(const ContentFiles&) = delete;
 
     const std::string& AppFolder() const;
     // App folder followed by a content path.

@@ -141,7 +141,7 @@ bool GameApp::InitSequence() {
     m_loadingWindow.reset();
 
     if (!files.ContentFileExists(files.FullName("\\Info\\screens.txt"))) {
-        m_boxes->Show(kAppTitle, "File " + files.FullName("\\Info\\screens.txt") + " not found");
+        m_boxes->Show(kAppTitle, "File " + m_diag.ShownPath(files.FullName("\\Info\\screens.txt")) + " not found");
         return false;
     }
     m_logic->SetExitHandler([this] { Shutdown(); });

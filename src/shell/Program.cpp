@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "platform/FileSystem.h"
 #include "shell/CommandLine.h"
 #include "shell/GameApp.h"
 #include "shell/StringProcedures.h"
@@ -44,6 +45,16 @@ int RunProgram(const CommandLine& cl, const std::string& executablePath) {
         return 1;
     }
     appFolder = fs::canonical(appFolder, ec).string();
+    // A folder without the screen list holds no game: say so once, before anything is written
+    // into it (settings, the crash guard) or a window opens.
+    FileSystem files(appFolder);
+    if (!files.Exists("\\Info\\screens.txt")) {
+        std::fprintf(stderr,
+                     "buildaroo: %s holds no game: %s is missing. Name the folder that holds Info/ with "
+                     "--app-folder.\n",
+                     appFolder.c_str(), files.Locate("\\Info\\screens.txt").string().c_str());
+        return 1;
+    }
     GameApp app(cl, appFolder);
     return app.Run();
 }

@@ -55,6 +55,7 @@ struct Runtime {
     // Process-wide flags.
     bool active = true;      // draw and animation ticks do nothing while false
     bool releasing = false;  // set while global objects are released at shutdown
+    bool miniGamesPaused = false;  // mini-game ticks do nothing while set (the exit dialog is up)
     // Set by a content error that the game cannot go on with; the program ends in order when it
     // sees it (library code never ends the process itself).
     std::string fatalError;

@@ -1,5 +1,6 @@
 #include "shell/TaskScriptVariants.h"
 
+
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
 #include "shell/Runtime.h"
@@ -69,17 +70,21 @@ std::vector<std::string> TaskScriptBases() {
 
 void InstallTaskScripts(ContentFiles& files, const std::string& difficulty, bool checkOnly) {
     const char* variant = IsEasy(difficulty) ? "safemode.txt" : "normalmode.txt";
+    // Missing variants are told in one line with a count: content without a task often lacks
+    // all of them, and a line each would bury everything else.
+    std::vector<std::string> missing;
     for (const auto& contentBase : TaskScriptBases()) {
         std::string base = files.FullName(contentBase);
         std::string from = base + variant;
         std::string to = base + ".txt";
         if (!files.ContentFileExists(from)) {
-            files.Diag().WarnOnce(from, 0, "the task script variant is missing; " + to + " is left as it was");
+            missing.push_back(from);  // a task listed twice is told once
             continue;
         }
         if (checkOnly) continue;
         if (!files.CopyFile(from, to)) files.Diag().WarnOnce(to, 0, "could not be replaced by " + from);
     }
+    files.Diag().WarnMany(missing, "the task script variant is missing; its task script is left as it was");
 }
 
 void InstallTaskScripts(Runtime& runtime, bool easy, bool checkOnly) {

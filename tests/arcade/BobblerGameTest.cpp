@@ -332,3 +332,17 @@ TEST_F(Bobbler, APlayAreaStartedAgainWithNoLivesLeftIsLostAtTheFirstMiss) {
 }
 
 }  // namespace
+
+TEST_F(Bobbler, CellsStandStillWhileMiniGamesArePausedAndMoveOnAfter) {
+    auto area = Playing();
+    auto cell = area->Cells()[0];
+    cell->Setxpos(100);
+    cell->SetHDisposition(3);
+    app.runtime.miniGamesPaused = true;
+    Tick();
+    Tick();
+    EXPECT_EQ(cell->xpos(), 100);
+    app.runtime.miniGamesPaused = false;
+    Tick();
+    EXPECT_EQ(cell->xpos(), 103);
+}

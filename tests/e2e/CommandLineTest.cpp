@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include "support/MiniGame.h"
@@ -19,12 +21,23 @@ TEST(CommandLine, VersionAndHelpAnswerAndEndWell) {
     EXPECT_NE(bad.output.find("unknown option --no-such-option"), std::string::npos);
 }
 
-TEST(CommandLine, AnEmptyAppFolderIsReportedAndEndsWithAnError) {
-    TempAppFolder app;
-    auto r = RunBuildaroo("--headless --virtual-time --skip-launcher --app-folder " + app.App());
-    EXPECT_NE(r.exitCode, 0);
-    EXPECT_LT(r.exitCode, 128) << "crashed: " << r.output;
-    EXPECT_NE(r.output.find("\\Info\\screens.txt not found"), std::string::npos) << r.output;
+TEST(CommandLine, AFolderWithoutAGameIsReportedOnceWritesNothingAndEndsWithAnError) {
+    // With and without the launcher: the check comes before either.
+    for (const char* mode : {"--headless --virtual-time --skip-launcher", "--headless --virtual-time"}) {
+        SCOPED_TRACE(mode);
+        TempAppFolder app;
+        app.Write("notes.txt", {"a parent's file"});
+        auto r = RunBuildaroo(std::string(mode) + " --app-folder " + app.App());
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_LT(r.exitCode, 128) << "crashed: " << r.output;
+        // One line naming the folder and the real path of what is missing.
+        std::string expected = app.App() + "/Info/screens.txt is missing";
+        EXPECT_NE(r.output.find(expected), std::string::npos) << r.output;
+        EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+        std::vector<std::string> left;
+        for (const auto& e : std::filesystem::directory_iterator(app.App())) left.push_back(e.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"notes.txt"});
+    }
 }
 
 TEST(CommandLine, AFileToPlayThatCannotBeReadEndsAGameThatShouldEndAfterIt) {

@@ -263,7 +263,7 @@ TEST_F(LauncherTest, OpeningTheOptionsAgainShowsTheCurrentValues) {
     EXPECT_TRUE(logic.Selected(OptionButton::DifficultyEasy));
 }
 
-TEST_F(LauncherTest, TheOptionsResetDeletesTheSavedGameAndStaysChosen) {
+TEST_F(LauncherTest, TheOptionsResetDeletesTheSavedGameOnceAndTheChoiceGoesBackToNo) {
     for (const char* f : {"userdata.txt", "HelpSys.txt", "DifficultyLevel.txt", "DialogMode2.txt"}) app.Write(f, {"x"});
     app.Write("DialogMode.txt", {"On"});
     Load();
@@ -273,12 +273,13 @@ TEST_F(LauncherTest, TheOptionsResetDeletesTheSavedGameAndStaysChosen) {
     for (const char* f : {"userdata.txt", "HelpSys.txt", "DifficultyLevel.txt", "DialogMode2.txt", "GameMode.txt"})
         EXPECT_FALSE(app.Exists(f)) << f;
     EXPECT_TRUE(app.Exists("DialogMode.txt"));
-    // Saved progress made meanwhile would go again with a second OK.
+    // Progress made meanwhile survives a later OK: the reset is not armed any more.
     app.Write("userdata.txt", {"x"});
     Click(kLauncher, kOptionsButton);
-    EXPECT_TRUE(logic.Selected(OptionButton::ResetYes));
+    EXPECT_TRUE(logic.Selected(OptionButton::ResetNo));
+    EXPECT_FALSE(logic.Selected(OptionButton::ResetYes));
     Click(kOptions, kOk);
-    EXPECT_FALSE(app.Exists("userdata.txt"));
+    EXPECT_TRUE(app.Exists("userdata.txt"));
     // The next launch starts in normal mode again.
     TempAppFolder* same = &app;
     LauncherLogic next(same->runtime, desktop, [] {});
@@ -376,8 +377,10 @@ TEST_F(LauncherTest, TitleButtonsMinimiseAndBeepTheirOwnWindow) {
     EXPECT_EQ(logic.Outcome(), LauncherOutcome::Running);
 }
 
-TEST_F(LauncherTest, TheWebButtonAndTheLinksOpenTheirAddresses) {
+TEST_F(LauncherTest, TheWebButtonAndTheLinksOpenTheirAddressesOnceAGrownUpAnswersTheSum) {
     Load();
+    // The sums take turns: seven plus five, nine plus six, eight plus eight, thirteen minus four.
+    for (const char* typed : {"12", " fifteen ", "16", "9"}) app.boxes.QueueInput(typed);
     Click(kLauncher, kWeb);
     auto web = LinkPoint(kLauncher, LinkLabel::WebPage);
     logic.PointerPressed(kLauncher, web.x, web.y);
@@ -387,11 +390,28 @@ TEST_F(LauncherTest, TheWebButtonAndTheLinksOpenTheirAddresses) {
     EXPECT_EQ(desktop.opened[0].rfind("https://", 0), 0u);
     EXPECT_EQ(desktop.opened[1].rfind("https://", 0), 0u);
     EXPECT_EQ(desktop.opened[2].rfind("mailto:", 0), 0u);
-    EXPECT_TRUE(app.boxes.Shown().empty());
+    ASSERT_EQ(app.boxes.Shown().size(), 3u);
+    EXPECT_NE(app.boxes.Shown()[0].text.find("seven plus five"), std::string::npos) << app.boxes.Shown()[0].text;
+    app.boxes.ClearShown();
     desktop.canOpen = false;
     logic.PointerPressed(kLauncher, mail.x, mail.y);
-    ASSERT_EQ(app.boxes.Shown().size(), 1u);
-    EXPECT_EQ(app.boxes.Shown()[0].text, "Could not open " + desktop.opened[3]);
+    ASSERT_EQ(app.boxes.Shown().size(), 2u);
+    EXPECT_EQ(app.boxes.Shown()[1].text, "Could not open " + desktop.opened[3]);
+}
+
+TEST_F(LauncherTest, AWrongOrNoAnswerToTheGrownUpsSumOpensNothing) {
+    Load();
+    app.boxes.QueueInput("5");  // a child's guess at seven plus five
+    Click(kLauncher, kWeb);
+    auto mail = LinkPoint(kLauncher, LinkLabel::Support);
+    logic.PointerPressed(kLauncher, mail.x, mail.y);  // no answer (the box closed): nothing more said
+    EXPECT_TRUE(desktop.opened.empty());
+    ASSERT_EQ(app.boxes.Shown().size(), 3u);
+    EXPECT_EQ(app.boxes.Shown()[1].text, "That is not the answer, so nothing was opened.");
+    // The answer to the first sum does not open the second.
+    app.boxes.QueueInput("12");
+    logic.PointerPressed(kLauncher, mail.x, mail.y);
+    EXPECT_TRUE(desktop.opened.empty());
 }
 
 TEST_F(LauncherTest, PersonaliseSaysItIsNotAvailableYetAndTheLauncherStays) {

@@ -182,7 +182,7 @@ TEST(ObjectLoad, MissingFilesAreReportedAndTheObjectStillLoads) {
     ASSERT_TRUE(obj);
     EXPECT_EQ(obj->width(), 800);
     ASSERT_FALSE(app.boxes.Shown().empty());
-    EXPECT_EQ(app.boxes.Shown()[0].text, "File " + app.App() + "\\Info\\T\\ghost\\frames.txt not found");
+    EXPECT_EQ(app.boxes.Shown()[0].text, "File " + app.App() + "/Info/T/ghost/frames.txt not found");
 }
 
 TEST(ObjectLoad, StatesNamingMissingPartsAreReportedWithTheirLine) {

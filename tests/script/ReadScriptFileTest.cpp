@@ -57,14 +57,14 @@ TEST(ReadScriptFile, AMissingSubscriptFileShowsTheMessageAndAddsNothing) {
     EXPECT_EQ(ReadScriptFile(*f.app.files, f.Full("\\Info\\Door\\script.txt"), f.resolve),
               (Lines{"begin", "change open", "end"}));
     ASSERT_EQ(f.app.boxes.Shown().size(), 1u);
-    EXPECT_EQ(f.app.boxes.Shown()[0].text, "File " + f.Full("\\Info\\Door\\gone.txt") + " not found");
+    EXPECT_EQ(f.app.boxes.Shown()[0].text, "File " + f.app.App() + "/Info/Door/gone.txt not found");
 }
 
 TEST(ReadScriptFile, AMissingScriptFileShowsTheMessageAndGivesNoLines) {
     DoorFolder f;
     EXPECT_TRUE(ReadScriptFile(*f.app.files, f.Full("\\Info\\Door\\script.txt"), f.resolve).empty());
     ASSERT_EQ(f.app.boxes.Shown().size(), 1u);
-    EXPECT_EQ(f.app.boxes.Shown()[0].text, "File " + f.Full("\\Info\\Door\\script.txt") + " not found");
+    EXPECT_EQ(f.app.boxes.Shown()[0].text, "File " + f.app.App() + "/Info/Door/script.txt not found");
 }
 
 TEST(ReadScriptFile, ASubscriptLineWithoutAFileIsLeftOutAndReported) {

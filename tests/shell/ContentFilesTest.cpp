@@ -2,12 +2,14 @@
 
 #include "support/TempAppFolder.h"
 
-TEST(OpenContentFile, AMissingFileShowsTheNotFoundMessageAndGivesNoStream) {
+TEST(OpenContentFile, AMissingFileShowsTheNotFoundMessageWithItsRealPathAndGivesNoStream) {
     TempAppFolder app;
+    app.Write("INFO/readme.txt", {"x"});
     std::string name = app.App() + "\\Info\\nothere.txt";
     EXPECT_EQ(app.files->OpenContentFile(name, FileMode::Read, false), nullptr);
     ASSERT_EQ(app.boxes.Shown().size(), 1u);
-    EXPECT_EQ(app.boxes.Shown()[0].text, "File " + name + " not found");
+    // The path as it is on this system: slashes, and the folder's own spelling on disk.
+    EXPECT_EQ(app.boxes.Shown()[0].text, "File " + app.App() + "/INFO/nothere.txt not found");
     EXPECT_EQ(app.boxes.Shown()[0].caption, "Mediko");
 }
 

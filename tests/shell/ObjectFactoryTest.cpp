@@ -85,7 +85,7 @@ TEST(ObjectFactory, AMissingHeaderGivesTheFileNotFoundMessage) {
     TempAppFolder app;
     EXPECT_FALSE(CreateGameObject(app.runtime, app.App() + "\\Info\\none.txt", nullptr));
     ASSERT_EQ(app.boxes.Shown().size(), 1u);
-    EXPECT_EQ(app.boxes.Shown()[0].text, "File " + app.App() + "\\Info\\none.txt not found");
+    EXPECT_EQ(app.boxes.Shown()[0].text, "File " + app.App() + "/Info/none.txt not found");
 }
 
 TEST(ObjectFactory, NonNumbersOnSizeLinesReadZeroAndAreReported) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "shell/TaskScriptVariants.h"
 #include "support/TempAppFolder.h"
@@ -71,4 +72,16 @@ TEST(InstallTaskScripts, TheInitSequenceFormTakesTheEasyFlag) {
         EXPECT_EQ(app.Read(std::string(kScripts) + kSampleBases[0] + ".txt"),
                   std::string(easy ? "easy " : "normal ") + kSampleBases[0] + "\r\n");
     }
+}
+
+TEST(InstallTaskScripts, ManyMissingVariantsAreToldInOneLine) {
+    TempAppFolder app;
+    app.diag.SetQuiet(false);
+    testing::internal::CaptureStderr();
+    InstallTaskScripts(*app.files, "normal");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("(and 34 more like it)"), std::string::npos) << said;
+    // Shown as a real path of this system.
+    EXPECT_NE(said.find(app.App() + "/Info/GlobalReferences/scripts/"), std::string::npos) << said;
 }
