@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/dialogs/InputBox.h"
+#include "platform/dialogs/MessageBox.h"
 
 BoxAnswer MessageBoxes::Show(const std::string& caption, const std::string& text, BoxButtons buttons,
                              BoxAnswer defaultAnswer) {
@@ -13,7 +14,14 @@ BoxAnswer MessageBoxes::Show(const std::string& caption, const std::string& text
         answer = m_queued.front();
         m_queued.erase(m_queued.begin());
     } else if (m_interactive) {
-        if (buttons == BoxButtons::OK) {
+        // Drawn in the look of the program's own dialogs; SDL's plain box only where no dialog
+        // window can be opened.
+        std::vector<std::string> labels = buttons == BoxButtons::OK ? std::vector<std::string>{"OK"}
+                                                                    : std::vector<std::string>{"Yes", "No"};
+        int preferred = buttons == BoxButtons::YesNo && defaultAnswer == BoxAnswer::No ? 1 : 0;
+        if (auto pressed = AskInMessageBox(caption, text, labels, preferred)) {
+            answer = buttons == BoxButtons::OK ? BoxAnswer::OK : *pressed == 0 ? BoxAnswer::Yes : BoxAnswer::No;
+        } else if (buttons == BoxButtons::OK) {
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
             answer = BoxAnswer::OK;
         } else {

@@ -5,48 +5,20 @@
 #include <algorithm>
 
 #include "platform/Window.h"
-#include "platform/dialogs/BorderLines.h"
+#include "platform/dialogs/DialogLook.h"
 #include "platform/dialogs/DialogWindow.h"
 
 namespace {
 
-constexpr int kWidth = 420, kHeight = 170;
-constexpr std::uint32_t kFace = 0xC0FFC0;  // the face of the program's dialogs
-constexpr std::uint32_t kButtonFace = 0xE8E8E8;
-constexpr std::uint32_t kHighlight = 0xFFFFFF, kShadow = 0x808080, kDarkShadow = 0x404040;
-constexpr std::uint32_t kText = 0x000000, kSelection = 0x3060C0;
+using namespace dialog_look;
 
-struct Box {
-    int x, y, w, h;
-    bool Contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
-};
+constexpr int kWidth = 420, kHeight = 170;
 constexpr Box kField{20, 86, 380, 26};
 constexpr Box kOk{200, 124, 90, 28};
 constexpr Box kCancel{310, 124, 90, 28};
 
-void Raised(DialogWindow& w, const Box& b, const std::string& caption) {
-    w.FillRect(b.x, b.y, b.w, b.h, kButtonFace);
-    w.DrawLine(b.x, b.y, b.x + b.w - 1, b.y, kHighlight);
-    w.DrawLine(b.x, b.y, b.x, b.y + b.h - 1, kHighlight);
-    w.DrawLine(b.x, b.y + b.h - 1, b.x + b.w - 1, b.y + b.h - 1, kDarkShadow);
-    w.DrawLine(b.x + b.w - 1, b.y, b.x + b.w - 1, b.y + b.h - 1, kDarkShadow);
-    TextStyle style;
-    style.size = 14;
-    style.bold = true;
-    style.centred = true;
-    w.DrawText(b.x + 2, b.y + 1, b.w - 4, b.h - 2, caption, style);
-}
-
 void Draw(DialogWindow& w, const std::string& caption, const std::string& prompt, const InputBoxEditor& editor) {
-    w.FillRect(0, 0, kWidth, kHeight, kFace);
-    TextStyle title;
-    title.size = 16;
-    title.bold = true;
-    w.DrawText(14, 10, kWidth - 28, 22, caption, title);
-    TextStyle text;
-    text.size = 14;
-    text.wrap = true;
-    w.DrawText(20, 36, kWidth - 40, 44, prompt, text);
+    FaceWithText(w, kWidth, kHeight, caption, prompt, 44);
     // A sunken white field; the default answer shows selected until the first key.
     w.FillRect(kField.x, kField.y, kField.w, kField.h, kHighlight);
     w.DrawLine(kField.x, kField.y, kField.x + kField.w - 1, kField.y, kShadow);
@@ -65,10 +37,7 @@ void Draw(DialogWindow& w, const std::string& caption, const std::string& prompt
     }
     Raised(w, kOk, "OK");
     Raised(w, kCancel, "Cancel");
-    for (const auto& line : LoadBorders(kWidth, kHeight)) {
-        int x2 = line.x2 - (line.x2 > line.x1 ? 1 : 0), y2 = line.y2 - (line.y2 > line.y1 ? 1 : 0);
-        w.DrawLine(line.x1, line.y1, x2, y2, line.colour);
-    }
+    Frame(w, kWidth, kHeight);
     w.Present();
 }
 
