@@ -5,10 +5,12 @@
 // and a patched blob must fade away instead of staying in the way.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "arcade/CellObject.h"
 #include "arcade/PlayAreaObject_Bob.h"
 #include "objects/ObjectContent.h"
 #include "shell/ObjectFactory.h"
@@ -23,6 +25,7 @@ struct Outcome {
     bool won = false;
     bool lost = false;
     int clicks = 0;
+    int offCentre = 0;  // clicks beside the centre, which a bolt covered
     int misses = 0;
     int ms = 0;
 };
@@ -31,6 +34,7 @@ class BoosterGame {
 public:
     explicit BoosterGame(unsigned seed) {
         std::filesystem::path from = std::filesystem::path(BUILDAROO_DEMO_DIR) / "Info" / "boosterbobbler";
+        std::filesystem::create_directories(app.Root() / "Info");
         std::filesystem::copy(from, app.Root() / "Info" / "boosterbobbler", std::filesystem::copy_options::recursive);
         app.fs->InvalidateCache();
         app.runtime.settings.difficulty = "Normal";
@@ -61,15 +65,28 @@ public:
         return false;
     }
 
-    // The centre of a blob still to patch that no bolt covers, in the screen's space.
-    std::optional<std::pair<int, int>> Target() const {
+    // Where to tap a blob still to patch that no bolt covers, in the screen's space: its centre,
+    // or else the point of its round body nearest the centre that shows beside a bolt (bounces
+    // give every cell the same speeds, so a blob can travel half under a bolt for good).
+    std::optional<std::pair<int, int>> Target(bool& offCentre) const {
+        static const int kRings[] = {0, 8, 16, 22};
         for (const auto& cell : area->Cells()) {
             if (!cell->Visible() || cell->ObjectType() != "bad" || cell->CurrentState() != "default") continue;
             int cx = cell->xpos() + cell->width() / 2, cy = cell->ypos() + cell->height() / 2;
-            bool covered = false;
-            for (const auto& other : area->Cells())
-                if (other->Visible() && other->ObjectType() == "good" && other->AreWeOnTheObject(cx, cy)) covered = true;
-            if (!covered) return std::make_pair(area->xpos() + cx, area->ypos() + cy);
+            for (int r : kRings) {
+                for (int k = 0; k < (r == 0 ? 1 : 8); ++k) {
+                    double a = k * 3.14159265 / 4;
+                    int x = cx + static_cast<int>(std::lround(r * std::cos(a)));
+                    int y = cy + static_cast<int>(std::lround(r * std::sin(a)));
+                    if (!cell->AreWeOnTheObject(x, y)) continue;
+                    bool covered = false;
+                    for (const auto& other : area->Cells())
+                        if (other->Visible() && other->ObjectType() == "good" && other->AreWeOnTheObject(x, y)) covered = true;
+                    if (covered) continue;
+                    offCentre = r != 0;
+                    return std::make_pair(area->xpos() + x, area->ypos() + y);
+                }
+            }
         }
         return std::nullopt;
     }
@@ -82,9 +99,11 @@ public:
             out.won = Told("subgame_won");
             out.lost = Told("subgame_lost");
             if (out.won || out.lost) break;
-            if (auto target = Target()) {
+            bool offCentre = false;
+            if (auto target = Target(offCentre)) {
                 Click(target->first, target->second);
                 ++out.clicks;
+                out.offCentre += offCentre;
             }
         }
         out.misses = PlayAreaObject_Bob::kStartLives - area->Lives();
@@ -106,7 +125,7 @@ TEST(BoosterPlayer, AChildWhoTapsBlobsEveryHalfSecondWinsUnderEverySeed) {
         ASSERT_TRUE(game.Ready()) << "build the demo_content target first";
         Outcome out = game.Play();
         std::cout << "[ booster ] seed " << seed << ": " << (out.won ? "won" : out.lost ? "lost" : "unfinished")
-                  << " after " << out.ms / 1000.0 << " s, " << out.clicks << " clicks, " << out.misses << " misses\n";
+                  << " after " << out.ms / 1000.0 << " s, " << out.clicks << " clicks (" << out.offCentre << " beside the centre), " << out.misses << " misses\n";
         EXPECT_TRUE(out.won) << "seed " << seed;
         EXPECT_EQ(game.lives->CurrentState(), HeartsState(out.misses)) << "seed " << seed;
     }
@@ -145,7 +164,8 @@ TEST(BoosterPlayer, APatchedBlobFadesAwayAndCannotBeClickedAgain) {
     BoosterGame game(3);
     ASSERT_TRUE(game.Ready());
     game.Click(400, 377);
-    auto target = game.Target();
+    bool offCentre = false;
+    auto target = game.Target(offCentre);
     ASSERT_TRUE(target);
     std::shared_ptr<CellObject> blob;
     for (const auto& cell : game.area->Cells())
