@@ -1,5 +1,6 @@
 // The booster game (the Bobbler on the launch pad): the rusty blobs with their patch fading away,
-// the row of hearts that shows the lives left, and the rule spoken when the game's panel shows.
+// the row of hearts that shows the lives left (and says oops when one goes out), and the rule
+// spoken when the game's panel shows.
 #include "DemoAssets.h"
 #include "DemoFigures.h"
 
@@ -67,6 +68,8 @@ void AddBoosterPictures(std::vector<PictureJob>& jobs) {
 void AddBoosterSounds(std::vector<SoundJob>& jobs) {
     jobs.push_back(SpokenLine("Info/boosterbobbler/play1/rule.wma",
                               "Tap the rusty blobs to patch the booster. Do not tap the shiny bolts!"));
+    // Said by the hearts whenever one goes out.
+    jobs.push_back(SpokenLine("Info/boosterbobbler/lives/oops.wma", "Oops! Tap only the rusty blobs."));
 }
 
 DemoAssetSection section{AddBoosterPictures, AddBoosterSounds};
