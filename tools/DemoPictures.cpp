@@ -611,14 +611,6 @@ static Canvas GoodCell() {
     return c;
 }
 
-static Canvas BadCell(Rgb body) {
-    Canvas c(192, 64);
-    DrawBlob(Pen(c, 0, 0, 1), body, 0);
-    DrawBlob(Pen(c, 64, 0, 1), body, 1);
-    DrawPatch(Pen(c, 128, 0, 1));
-    return c;
-}
-
 static Canvas PlayPanel() {
     Canvas c(400, 220);
     c.RoundRect(0, 0, 400, 220, 22, P::amber);
@@ -697,11 +689,7 @@ static void AddCorePictures(std::vector<PictureJob>& jobs) {
         {"Info/launcher/quit.bmp", [] { return LabelButton(220, 64, P::red, "QUIT", 30); }},
     };
     jobs.insert(jobs.end(), core.begin(), core.end());
-    const Rgb blobColours[6] = {P::rust, Rgb{90, 170, 60}, Rgb{150, 60, 170}, Rgb{200, 60, 60}, Rgb{130, 90, 50}, Rgb{40, 150, 150}};
-    for (int i = 0; i < 6; ++i) {
-        Rgb colour = blobColours[i];
-        jobs.push_back({B + "cell" + std::to_string(i + 1) + ".bmp", [colour] { return BadCell(colour); }});
-    }
+    // The booster game's rusty blobs and its lives: BoosterAssets.cpp.
     for (const char* tool : kTools) {
         std::string t = tool;
         jobs.push_back({G + "tools/" + t + "/icon.bmp", [t] { return ToolIcon(t); }});
