@@ -108,8 +108,6 @@ void AddMissionDeckPictures(std::vector<PictureJob>& jobs) {
 
     jobs.push_back({S + "partsbay/background.bmp", [] { return PlainRoom("PARTS BAY", 23); }});
 
-    jobs.push_back({S + "paintshop/background.bmp", [] { return PlainRoom("PAINT SHOP", 24); }});
-
     jobs.push_back({S + "fuellab/background.bmp", [] { return PlainRoom("FUEL LAB", 25); }});
 
     jobs.push_back({S + "starmap/background.bmp", [] { return PlainRoom("STAR MAP", 26); }});

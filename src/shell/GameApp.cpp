@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "canvas/CanvasTables.h"
 #include "diagnostics/EventLog.h"
 #include "launcher/GameObjectCharacter.h"
 #include "launcher/RunLauncher.h"
@@ -100,6 +101,8 @@ bool GameApp::InitSequence() {
     tick();
     LoadGlobalPictures(m_runtime);
     tick();
+    // The canvases' pen table and undo ring, before the global canvas loads.
+    PrepareCanvasTables(m_runtime);
     LoadGlobalObjects(m_runtime, tick);
     m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
     tick();
@@ -218,6 +221,7 @@ void GameApp::Shutdown() {
     }
     m_runtime.globalCanvas.reset();
     ReleaseGlobalRegistries(m_runtime);
+    m_runtime.canvasTables.reset();  // their pictures go before the renderer
     m_runtime.animatedObjects.clear();
     m_runtime.logicLayer = nullptr;
     m_runtime.eventLog.reset();

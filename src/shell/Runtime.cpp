@@ -1,5 +1,6 @@
 #include "shell/Runtime.h"
 
+#include "canvas/CanvasTables.h"
 #include "diagnostics/EventLog.h"
 
 // Registries is completed by the factory's translation units; the destructor lives in
@@ -13,4 +14,5 @@ Runtime::~Runtime() {
     // collections they touch still exist.
     globalCanvas.reset();
     registries.reset();
+    canvasTables.reset();
 }

@@ -82,3 +82,25 @@ TEST(UserActionRecorder, AMissingOrTruncatedFileDoesNotCrash) {
     EXPECT_TRUE(tester.Play("cut.txt"));
     EXPECT_EQ(tester.ActionsLeft(), 0u);
 }
+
+// A move with the button held is kept as a drag, so a recorded paint stroke plays back as one
+// and not as the pointer passing over.
+TEST(UserActionRecorder, DragsAreRecordedAndPlayedBackAsDrags) {
+    TempAppFolder app;
+    {
+        ZoduzarOzuzirObj recorder(app.runtime);
+        recorder.Initialize(100, nullptr, 0);
+        recorder.Record("stroke.txt");
+        recorder.RecordUserAction("mousedrag_15_25");
+        recorder.StopTesting();
+    }
+    EXPECT_EQ(app.Read("stroke.txt"), "B\r\nmd\r\nmd\r\n0\r\n15\r\n25\r\nE\r\n");
+    std::vector<std::string> played;
+    ZoduzarOzuzirObj player(app.runtime);
+    player.SetQuiet(true);
+    player.Initialize(100, [&](const std::string& m) { played.push_back(m); }, 0);
+    ASSERT_TRUE(player.Play("stroke.txt"));
+    app.timers.AdvanceBy(1000);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], "mousedrag_15_25");
+}
