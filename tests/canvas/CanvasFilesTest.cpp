@@ -29,7 +29,7 @@ TEST_F(CanvasFiles, ThePaintingIsKeptAcrossTurningOffAndARestart) {
     EXPECT_EQ(Pixel(*again, 84, 84), kRedPaint);
     EXPECT_EQ(Pixel(*again, 83, 84), kKeyColour);
     EXPECT_EQ(CountPixels(*again, kRedPaint), 32 * 32);
-    EXPECT_EQ(app.diag.Count(), 0u);
+    for (const auto& pr : app.diag.Problems()) ADD_FAILURE() << FormatProblem(pr);
     // No temporary file is left beside it.
     for (const auto& e : std::filesystem::directory_iterator(app.Root() / "Info/GlobalReferences/Canvas"))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
@@ -94,12 +94,13 @@ TEST_F(BadPenLists, EachBadLineIsReportedWithItsFileAndLineAndTheOtherPensWork) 
     auto canvas = MakeCanvas();
     const std::string list = app.App() + "\\Info\\GlobalReferences\\Buttons\\Pens\\PenData.txt";
     ASSERT_EQ(app.diag.Count(), 4u);
-    const int lines[] = {1, 2, 3, 5};
+    // The lines' form is checked as the list is read, their pictures afterwards.
+    const int lines[] = {2, 3, 1, 5};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(app.diag.Problems()[size_t(i)].line, lines[i]) << app.diag.Problems()[size_t(i)].message;
         EXPECT_EQ(app.diag.Problems()[size_t(i)].file, list);
     }
-    EXPECT_NE(app.diag.Problems()[0].message.find("missing.bmp"), std::string::npos) << app.diag.Problems()[0].message;
+    EXPECT_NE(app.diag.Problems()[2].message.find("missing.bmp"), std::string::npos) << app.diag.Problems()[2].message;
     ASSERT_EQ(app.runtime.canvasTables->pens.size(), 2u);
     EXPECT_EQ(canvas->CurrentPen()->m_strName, "dot");
     canvas->SendMessage("changepen_gone");

@@ -41,8 +41,12 @@ protected:
     }
 
     ObjectContent CanvasContent(const std::string& name) {
-        ObjectContent c = SimpleObject(name, 10, 10);
+        // A canvas shows its painting, never a picture of its own.
+        ObjectContent c;
+        c.name = name;
         c.type = "canvasobject";
+        c.states = StateLines("default", "nothing", "nothing", "nothing");
+        c.picture = "nothing";
         return c;
     }
 

@@ -5,7 +5,7 @@
 #include "arcade/PlayAreaObject_Bob.h"
 #include "objects/types/BodyViewObject.h"
 #include "objects/types/ButtonObject.h"
-#include "objects/types/CanvasObject.h"
+#include "canvas/CanvasObject.h"
 #include "objects/types/MenuObject.h"
 #include "objects/types/PatientObject.h"
 #include "objects/types/PieMenuObject.h"
