@@ -16,7 +16,7 @@
 #include "objects/types/PuzzleObject.h"
 #include "objects/types/QuestionObject.h"
 #include "objects/types/ScreenObject.h"
-#include "objects/types/ScrollMenu.h"
+#include "widgets/ScrollMenu.h"
 #include "objects/types/StarObject.h"
 #include "objects/types/SubgameObject.h"
 #include "objects/types/ToolObject.h"
