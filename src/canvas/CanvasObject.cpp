@@ -30,7 +30,7 @@ void CanvasObject::LoadObject(const std::string& objType, const std::string& obj
     ForwardingObject::LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children, derivedObject,
                                  preferences, DrawingSurfaceNew);
     Runtime& runtime = GetRuntime();
-    CanvasTables& tables = PrepareCanvasTables(runtime);
+    CanvasTables& tables = PrepareCanvasPens(runtime);
     if (runtime.renderer) {
         m_ptrCanvasTextureDD = runtime.renderer->CreatePaintPicture(kCanvasSize, kCanvasSize);
         if (m_ptrCanvasTextureDD) LoadPainting(runtime, ObjectName(), *m_ptrCanvasTextureDD);

@@ -41,13 +41,20 @@ CanvasTables& PrepareCanvasTables(Runtime& runtime) {
     if (runtime.canvasTables) return *runtime.canvasTables;
     runtime.canvasTables = std::make_unique<CanvasTables>();
     CanvasTables& tables = *runtime.canvasTables;
-    if (!runtime.renderer || !runtime.files || !runtime.fs) return tables;
-    AddEntries(runtime, kPenDataFile, tables.pens);
-    AddEntries(runtime, kStampDataFile, tables.pens);
+    if (!runtime.renderer) return tables;
     // The slots are always painting-sized: every save copies the whole painting into one.
     for (UndoSlot& slot : tables.undoRing) {
         slot.texture.m_ptrPenTextureDD = runtime.renderer->CreatePaintPicture(kCanvasSize, kCanvasSize);
         slot.texture.m_nWidth = slot.texture.m_nHeight = kCanvasSize;
     }
+    return tables;
+}
+
+CanvasTables& PrepareCanvasPens(Runtime& runtime) {
+    CanvasTables& tables = PrepareCanvasTables(runtime);
+    if (tables.pensRead || !runtime.renderer || !runtime.files || !runtime.fs) return tables;
+    tables.pensRead = true;
+    AddEntries(runtime, kPenDataFile, tables.pens);
+    AddEntries(runtime, kStampDataFile, tables.pens);
     return tables;
 }

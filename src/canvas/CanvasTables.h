@@ -1,7 +1,7 @@
 #pragma once
 // What every canvas shares: the pen table (the pens of PenData.txt, then the stamps of
-// StampData.txt, in file order) and the undo ring's five painting-sized pictures. Made once,
-// after the renderer has started and before the first canvas loads.
+// StampData.txt, in file order) and the undo ring's five painting-sized pictures. The ring is
+// made at start-up once the renderer has started, the table when the first canvas loads.
 //
 // The ring's pictures are shared, while each canvas keeps its own ring position and count. Each
 // slot remembers which canvas saved into it last, so that a canvas never restores a state that
@@ -23,6 +23,7 @@ struct UndoSlot {
 
 struct CanvasTables {
     std::vector<PenTexture> pens;        // entry n of the table is pens[n - 1]
+    bool pensRead = false;
     std::array<UndoSlot, 5> undoRing;    // slot n is undoRing[n - 1]
 };
 
@@ -30,7 +31,11 @@ inline constexpr const char* kPenDataFile = "\\Info\\GlobalReferences\\Buttons\\
 inline constexpr const char* kStampDataFile = "\\Info\\GlobalReferences\\Buttons\\Stamps\\StampData.txt";
 inline constexpr const char* kPaintingFolder = "\\Info\\GlobalReferences\\Canvas\\";
 
-// Makes runtime.canvasTables unless they exist: reads both lists (a line that names a missing
-// or unreadable picture is reported with the list's file and line and left out) and creates
-// the five undo pictures. Without a renderer the tables stay empty.
+// Makes runtime.canvasTables with the five undo pictures unless they exist (start-up). Without a
+// renderer the ring stays empty.
 CanvasTables& PrepareCanvasTables(Runtime& runtime);
+
+// The same, and the pen table read once, when the first canvas loads: a game without a canvas
+// needs no lists. A line that names a missing or unreadable picture is reported with the list's
+// file and line and left out.
+CanvasTables& PrepareCanvasPens(Runtime& runtime);

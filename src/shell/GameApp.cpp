@@ -101,7 +101,7 @@ bool GameApp::InitSequence() {
     tick();
     LoadGlobalPictures(m_runtime);
     tick();
-    // The canvases' pen table and undo ring, before the global canvas loads.
+    // The canvases' undo ring, before the global canvas loads.
     PrepareCanvasTables(m_runtime);
     LoadGlobalObjects(m_runtime, tick);
     m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
