@@ -49,3 +49,5 @@ Canvas DoorSheet(Rgb colour, const std::string& label, int icon);
 // made adds a line to problems.
 int MakeDemoPictures(const std::filesystem::path& appDir, std::vector<std::string>& problems);
 int MakeDemoSounds(const std::filesystem::path& appDir, std::vector<std::string>& problems);
+// The desktop icon in the hicolor theme's sizes, under appDir/desktop/ (installed, not content).
+int MakeDesktopAssets(const std::filesystem::path& appDir, std::vector<std::string>& problems);

@@ -102,11 +102,6 @@ void AddMissionDeckPictures(std::vector<PictureJob>& jobs) {
 
     // Rooms whose own pictures are drawn elsewhere are taken off this list.
 
-    jobs.push_back({S + "rockbelt/background.bmp", [] { return PlainRoom("ROCK BELT", 21); }});
-
-    jobs.push_back({S + "meteorwatch/background.bmp", [] { return PlainRoom("METEORS", 22); }});
-
-    jobs.push_back({S + "partsbay/background.bmp", [] { return PlainRoom("PARTS BAY", 23); }});
 
     jobs.push_back({S + "fuellab/background.bmp", [] { return PlainRoom("FUEL LAB", 25); }});
 

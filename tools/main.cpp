@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> problems;
     int pictures = MakeDemoPictures(appDir, problems);
+    pictures += MakeDesktopAssets(appDir, problems);
     CloseLettering();
     int sounds = MakeDemoSounds(appDir, problems);
 

@@ -50,3 +50,13 @@ void CellObject::HandleMessage(const std::string& message, GameObject* child, bo
     }
     Inner().HandleMessage(message, child, verifyMode, isValid);
 }
+
+void CellObject::RunSound(const std::string& name) {
+    bool ignored = false;
+    Interpret("runsound " + name, false, ignored);
+}
+
+void CellObject::Celebrate() {
+    bool ignored = false;
+    HandleMessage("specialeffect_flowerfireworks", nullptr, false, ignored);
+}

@@ -38,6 +38,20 @@ public:
     // 1 -> 0 showing "default", 0 -> 1 showing "bad".
     void SwitchState();
 
+    // Runs "runsound " + name: the sound of a bounce, a hit or a shot.
+    void RunSound(const std::string& name);
+    // The particle burst of a hit ("specialeffect_flowerfireworks").
+    void Celebrate();
+
+    // Under the advanced rules a hit cell stays on screen, spent, for this many ticks.
+    static constexpr int kExpireAfterTicks = 45;
+    // One more tick of a spent cell; it disappears on the tick after the last one.
+    void AgeSpent() {
+        if (++m_nExpiredTicks > kExpireAfterTicks) SetVisible(false);
+    }
+    // Ticks since the cell was spent (0: not spent). Public, as the games set it.
+    int m_nExpiredTicks = 0;
+
     // Stores the movement box, clears the two-way state and the hit flag, turns the cell on.
     void TurnOn(int xMax, int yMax);
     using ForwardingObject::TurnOn;

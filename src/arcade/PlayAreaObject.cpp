@@ -149,6 +149,17 @@ bool PlayAreaObject::CellDataExists(const std::string& contentPath) const {
     return false;
 }
 
+bool PlayAreaObject::CellCanBeHit(CellObject& cell, const std::string& contentPath) const {
+    if (cell.Inner().HasPicture()) return true;
+    Runtime& runtime = GetRuntime();
+    constexpr int kAnimationLine = 2;  // the animation file names the picture
+    if (runtime.diag)
+        runtime.diag->WarnOnce(runtime.files->FullName(contentPath), kAnimationLine,
+                               "the cells of the play area \"" + ObjectName() +
+                                   "\" have no picture, so nothing could hit them; they are left out");
+    return false;
+}
+
 void PlayAreaObject::ShowPlay1() {
     if (ObjectContainer* parent = Parent()) {
         bool ignored = false;

@@ -100,6 +100,11 @@ protected:
     std::string CellDataPath(const std::string& fileName) const;
     // Whether a cell data file exists; a missing one is reported (once).
     bool CellDataExists(const std::string& contentPath) const;
+    // Whether a loaded cell has a picture: one without is never touched, so a game that needs it
+    // gone could not be won. A missing one is reported (once) with the data file's line.
+    bool CellCanBeHit(CellObject& cell, const std::string& contentPath) const;
+    // Empties the cell list and the contained object's children.
+    void RemoveAllCells();
     // "stopgame": back to "default", Play1 shown again, stopped, cells hidden.
     void StopGame();
     // "startgame": playing, cells shown.
@@ -109,7 +114,6 @@ private:
     void ReadCellFileOf(const std::string& dataFileName);
     void StartUpdateTimer();
     void KillUpdateTimer();
-    void RemoveAllCells();
     void ShowPlay1();
     void SelectCell(const std::string& message);
     void AcceptCell(bool verifyMode, bool& isValid);

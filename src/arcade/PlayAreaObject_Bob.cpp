@@ -89,8 +89,7 @@ void PlayAreaObject_Bob::GamePointer(int X, int Y, const std::string& action) {
             continue;
         }
         DecrementLife(1);
-        bool ignored = false;
-        cell.Interpret("runsound owww", false, ignored);
+        cell.RunSound("owww");
         // At or below 0: a play area that starts again with no lives left still ends at a miss.
         if (Lives() <= 0) {
             EndGame(false);
@@ -101,7 +100,6 @@ void PlayAreaObject_Bob::GamePointer(int X, int Y, const std::string& action) {
 }
 
 void PlayAreaObject_Bob::Hit(CellObject_Bobbler& cell) {
-    bool ignored = false;
-    cell.HandleMessage("specialeffect_flowerfireworks", nullptr, false, ignored);
-    cell.Interpret("runsound hit", false, ignored);
+    cell.Celebrate();
+    cell.RunSound("hit");
 }

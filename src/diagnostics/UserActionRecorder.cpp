@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
+#include "shell/Diagnostics.h"
 #include "shell/ContentFiles.h"
 #include "shell/Runtime.h"
 #include "shell/StringProcedures.h"
@@ -24,14 +26,13 @@ std::string WordOf(const std::string& code) {
 }
 }  // namespace
 
+std::vector<std::string> UserActionObj::Lines() const {
+    return {"B", CodeOf(m_strType), CodeOf(m_strAction), std::to_string(m_nCounter), std::to_string(m_nX),
+            std::to_string(m_nY), "E"};
+}
+
 void UserActionObj::Save(TextStream& file) const {
-    file.WriteLine("B");
-    file.WriteLine(CodeOf(m_strType));
-    file.WriteLine(CodeOf(m_strAction));
-    file.WriteLine(std::to_string(m_nCounter));
-    file.WriteLine(std::to_string(m_nX));
-    file.WriteLine(std::to_string(m_nY));
-    file.WriteLine("E");
+    for (const auto& line : Lines()) file.WriteLine(line);
 }
 
 bool UserActionObj::Load(TextStream& file) {
@@ -63,9 +64,10 @@ void ZoduzarOzuzirObj::Initialize(int interval, ActionSink logicLayer, int optio
 
 void ZoduzarOzuzirObj::RunTester() {
     while (true) {
-        std::string answer = m_runtime.boxes->Input(kCaption, "Enter 'play' for play mode and 'record' for record mode", "play");
-        if (answer == "play") { Play(); return; }
-        if (answer == "record") { Record(); return; }
+        auto answer = m_runtime.boxes->Input(kCaption, "Enter 'play' for play mode and 'record' for record mode", "play");
+        if (!answer) return;  // cancelled
+        if (*answer == "play") { Play(); return; }
+        if (*answer == "record") { Record(); return; }
         if (!m_runtime.boxes->Interactive()) return;  // nobody to ask again
     }
 }
@@ -80,12 +82,20 @@ void ZoduzarOzuzirObj::StartTimer() {
 void ZoduzarOzuzirObj::Record(const std::string& fileName) {
     std::string name = fileName;
     while (name.empty()) {
-        name = m_runtime.boxes->Input(kCaption, "Please enter the file name to store the user actions");
+        auto answer = m_runtime.boxes->Input(kCaption, "Please enter the file name to store the user actions");
+        if (!answer) return;  // cancelled: nothing is recorded
+        name = *answer;
         if (name.empty() && !m_runtime.boxes->Interactive()) return;
     }
     m_fileName = name;
-    m_file = m_runtime.files->OpenContentFile(m_runtime.AppFolder() + "\\" + name, FileMode::Write, true);
-    if (!m_file) return;
+    std::string path = ActionFilePath(name);
+    // A new recording starts from an empty file; every action is then appended in place, so
+    // recording costs the same at the thousandth action as at the first.
+    if (!m_runtime.fs->WriteLines(path, {})) {
+        if (m_runtime.diag) m_runtime.diag->Warn(path, 0, "could not be written; nothing is recorded");
+        return;
+    }
+    m_recordPath = path;
     m_mode = Recording;
     m_tickCounter = 0;
     m_actions.clear();
@@ -106,19 +116,19 @@ void ZoduzarOzuzirObj::RecordUserAction(const std::string& action) {
     a.m_nY = RoundToInt16(*y);
     a.m_nCounter = m_tickCounter;
     m_actions.push_back(a);
-    if (m_file) {
-        a.Save(*m_file);
-        // Write at once: a recording must survive the game ending badly.
-        m_file->Close();
-        m_file = m_runtime.files->OpenContentFile(m_runtime.AppFolder() + "\\" + m_fileName, FileMode::Append, true);
-    }
+    // Written at once: a recording must survive the game ending badly, losing at most this record.
+    if (!m_recordPath.empty() && !m_runtime.fs->AppendLines(m_recordPath, a.Lines()) && m_runtime.diag)
+        m_runtime.diag->WarnOnce(m_recordPath, 0, "could not be written; the recording is incomplete");
     m_tickCounter = 0;
 }
 
+std::string ZoduzarOzuzirObj::ActionFilePath(const std::string& name) const {
+    if (std::filesystem::path(name).is_absolute()) return name;
+    return m_runtime.AppFolder() + "\\" + name;
+}
+
 bool ZoduzarOzuzirObj::LoadActions() {
-    std::string full = m_fileName;
-    std::error_code ec;
-    if (!std::filesystem::exists(full, ec)) full = m_runtime.AppFolder() + "\\" + m_fileName;
+    std::string full = ActionFilePath(m_fileName);
     auto in = m_runtime.files->OpenContentFile(full, FileMode::Read, false);
     if (!in) return false;
     m_actions.clear();
@@ -130,7 +140,9 @@ bool ZoduzarOzuzirObj::LoadActions() {
 bool ZoduzarOzuzirObj::Play(const std::string& fileName) {
     m_fileName = fileName;
     while (m_fileName.empty()) {
-        m_fileName = m_runtime.boxes->Input(kCaption, "Please enter the file name to run");
+        auto answer = m_runtime.boxes->Input(kCaption, "Please enter the file name to run");
+        if (!answer) return false;  // cancelled: nothing is played
+        m_fileName = *answer;
         if (m_fileName.empty() && !m_runtime.boxes->Interactive()) return false;
     }
     m_loops = m_loops || ContainsNoCase(m_fileName, "loop");
@@ -172,8 +184,7 @@ void ZoduzarOzuzirObj::StopTesting() {
         m_timerId = 0;
     }
     if (m_mode == Recording) {
-        if (m_file) m_file->Close();
-        m_file.reset();
+        m_recordPath.clear();
         m_fileName.clear();
     }
     m_mode = Idle;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/TimerService.h"
 
@@ -23,6 +24,8 @@ struct UserActionObj {
     int m_nY = 0;
 
     void Save(TextStream& file) const;
+    // The seven lines of the record.
+    std::vector<std::string> Lines() const;
     // Reads one record; false at the end of the file or on a record cut short (reported).
     bool Load(TextStream& file);
 };
@@ -40,10 +43,11 @@ public:
     void Initialize(int interval, ActionSink logicLayer, int options);
     // Asks in an input box for "play" or "record" (the interactive test configuration).
     void RunTester();
-    // Records into app folder + "\" + fileName (asks for the name when empty).
+    // Records into fileName: an absolute path as it stands, any other name in the app folder
+    // (asks for the name when empty). Each action is appended to the file as it happens.
     void Record(const std::string& fileName = "");
     void RecordUserAction(const std::string& action);
-    // Plays a file: a path of the system, or a name in the app folder (asks when empty).
+    // Plays a file named as Record names one (asks when empty).
     // A name that contains "loop" plays again from its start when played out.
     bool Play(const std::string& fileName = "");
     void Update();
@@ -60,6 +64,8 @@ public:
 
 private:
     bool LoadActions();
+    // An absolute path as it stands; any other name in the app folder.
+    std::string ActionFilePath(const std::string& name) const;
     void StartTimer();
 
     Runtime& m_runtime;
@@ -71,7 +77,7 @@ private:
     std::deque<UserActionObj> m_actions;
     int m_tickCounter = 0;
     std::string m_fileName;
-    std::unique_ptr<TextStream> m_file;
+    std::string m_recordPath;  // the file being recorded to, empty when not recording
     TimerId m_timerId = 0;
     std::function<void()> m_onFinished;
 };

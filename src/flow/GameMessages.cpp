@@ -38,7 +38,8 @@ void GameLogicLayer::HandleMessage(const std::string& message, GameObject* child
         if (verifyMode) { isValid = true; return; }
         ToolAnswer(t);
     } else if (Verb(t, "toscreen")) {
-        if (verifyMode) { isValid = screenExists(Arg(t, 1)); return; }
+        // "currentscreen" is a target too: whichever screen is shown when the message comes.
+        if (verifyMode) { isValid = screenExists(Arg(t, 1)) || EqualsNoCase(Arg(t, 1), "currentscreen"); return; }
         MessageToScreen(t);
     } else if (ContainsNoCase(message, "subtoydone")) {
         m_toolsBarState = "on";

@@ -58,12 +58,12 @@ WindowLayout MakeSafeMode() {
 }
 
 WindowLayout MakeOptions() {
-    WindowLayout l{LauncherWindow::Options, "Options", 480, 436, kLauncherGreen, 8, {}, {}, {}, {}};
-    l.buttons.push_back({1, {180, 316, 120, 44}, "ok", "OK"});
+    WindowLayout l{LauncherWindow::Options, "Options", 480, 512, kLauncherGreen, 8, {}, {}, {}, {}};
+    l.buttons.push_back({1, {180, 392, 120, 44}, "ok", "OK"});
     AddTitleButtons(l, 3);
     l.labels.push_back({{16, 44, 448, 34}, "Game Options...", 22, true, true});
-    l.labels.push_back({{16, 372, 448, 22}, WebLabelText(), 14, false, true, false, LinkLabel::WebPage});
-    l.labels.push_back({{16, 398, 448, 22}, kSupportAddress, 14, false, true, false, LinkLabel::Support});
+    l.labels.push_back({{16, 448, 448, 22}, WebLabelText(), 14, false, true, false, LinkLabel::WebPage});
+    l.labels.push_back({{16, 474, 448, 22}, kSupportAddress, 14, false, true, false, LinkLabel::Support});
     l.frames.push_back({{20, 84, 440, 64}, "Difficulty Level"});
     l.options.push_back({OptionButton::DifficultyEasy, {40, 112, 120, 26}, "Easy"});
     l.options.push_back({OptionButton::DifficultyMedium, {170, 112, 120, 26}, "Normal"});
@@ -74,6 +74,11 @@ WindowLayout MakeOptions() {
     l.frames.push_back({{20, 236, 440, 64}, "Yes, I Want To Reset The Game And Start All Over Again"});
     l.options.push_back({OptionButton::ResetYes, {40, 264, 120, 26}, "Yes"});
     l.options.push_back({OptionButton::ResetNo, {170, 264, 120, 26}, "No"});
+    l.frames.push_back({{20, 312, 440, 64}, "Sound Volume"});
+    const OptionButton volumes[] = {OptionButton::Volume0, OptionButton::Volume25, OptionButton::Volume50,
+                                    OptionButton::Volume75, OptionButton::Volume100};
+    for (int i = 0; i < 5; ++i)
+        l.options.push_back({volumes[i], {36 + 84 * i, 340, 78, 26}, i == 0 ? "Off" : std::to_string(VolumeOf(volumes[i]))});
     return l;
 }
 

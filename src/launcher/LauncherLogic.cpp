@@ -3,6 +3,7 @@
 #include "launcher/LauncherLayout.h"
 #include "platform/MessageBoxes.h"
 #include "shell/ContentFiles.h"
+#include "shell/DesktopSettings.h"
 #include "shell/GameReset.h"
 #include "shell/Runtime.h"
 #include "shell/SettingsFiles.h"
@@ -46,6 +47,13 @@ bool LauncherLogic::Selected(OptionButton option) const {
     case OptionButton::PhotoOn: return m_photoOn;
     case OptionButton::ResetYes: return m_resetChosen;
     case OptionButton::ResetNo: return !m_resetChosen;
+    case OptionButton::Volume0:
+    case OptionButton::Volume25:
+    case OptionButton::Volume50:
+    case OptionButton::Volume75:
+    case OptionButton::Volume100:
+        // The step nearest the setting (a hand-edited Volume.txt may hold any number).
+        return (m_volume + 12) / 25 * 25 == VolumeOf(option);
     }
     return false;
 }
@@ -64,6 +72,7 @@ void LauncherLogic::Load() {
     for (auto& buttons : m_buttons) buttons.PointerOver(-1);
     ContentFiles& files = *m_rt.files;
     ReadPlayerSettings(files, m_rt.settings);
+    m_volume = ReadVolume(files);
     SetOptionsFromValues();
     ReadGameMode(files, m_rt.settings);
 
@@ -199,6 +208,11 @@ void LauncherLogic::ChooseOption(OptionButton option) {
     case OptionButton::PhotoOn: m_photoOn = true; break;
     case OptionButton::ResetYes: m_resetChosen = true; break;
     case OptionButton::ResetNo: m_resetChosen = false; break;
+    case OptionButton::Volume0:
+    case OptionButton::Volume25:
+    case OptionButton::Volume50:
+    case OptionButton::Volume75:
+    case OptionButton::Volume100: m_volume = VolumeOf(option); break;
     }
     Changed();
 }
@@ -263,6 +277,7 @@ void LauncherLogic::OptionsOk() {
     m_rt.settings.personalization = m_photoOn;
     m_rt.settings.difficulty = DifficultyOf(m_optionsDifficulty);
     if (m_resetChosen) ResetGameFiles(*m_rt.files, m_rt.settings.edition);
+    WriteVolume(*m_rt.files, m_volume);
     Show(LauncherWindow::Options, false);
     Show(LauncherWindow::Launcher, true);
 }

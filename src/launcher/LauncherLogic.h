@@ -91,4 +91,5 @@ private:
     int m_optionsDifficulty = 1;
     bool m_photoOn = false;
     bool m_resetChosen = false;
+    int m_volume = 100;  // Volume.txt, written by the options dialog's OK
 };

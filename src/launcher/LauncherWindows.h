@@ -13,4 +13,14 @@ enum class OptionButton {
     DifficultyEasy, DifficultyMedium, DifficultyHard, // options: difficulty level
     PhotoOff, PhotoOn,                              // options: the child's photo in the game
     ResetYes, ResetNo,                              // options: start all over again
+    Volume0, Volume25, Volume50, Volume75, Volume100, // options: sound volume
 };
+
+// The volume each volume option button stands for.
+inline constexpr int VolumeOf(OptionButton option) {
+    return option == OptionButton::Volume0    ? 0
+           : option == OptionButton::Volume25 ? 25
+           : option == OptionButton::Volume50 ? 50
+           : option == OptionButton::Volume75 ? 75
+                                              : 100;
+}

@@ -7,7 +7,7 @@
 #include "shell/Runtime.h"
 
 std::unique_ptr<SingleInstanceLock> ClaimSingleInstance(Runtime& runtime) {
-    auto lockFile = runtime.fs->Locate(runtime.files->FullName(kInstanceLockFile));
+    auto lockFile = runtime.fs->LocateForWriting(runtime.files->FullName(kInstanceLockFile));
     auto lock = std::make_unique<SingleInstanceLock>(lockFile);
     switch (lock->Claim()) {
     case SingleInstanceLock::State::HeldByOther:

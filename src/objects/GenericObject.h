@@ -63,6 +63,8 @@ public:
     int width() const override { return m_width; }
     void Setwidth(int WidthValue) override;
     bool AreWeOnTheObject(int X, int Y) override;
+    // Whether the object has a picture to be hit on (without a display: whether it names one).
+    bool HasPicture() const;
     std::string ProcessState(const std::string& state) override;
     const ObjState* QueryObjState(const std::string& state) const override { return m_objStates.Find(state); }
     std::shared_ptr<SoundState> QuerySoundState(const std::string& state) const override;
@@ -115,6 +117,11 @@ public:
     std::string RootObjectName() const;
     // The region under the point (parent coordinates); also remembered as the current region.
     std::string FindRegion(int X, int Y);
+    // Makes the child a children-file line names (a header file or "GlobalObject_" + name),
+    // applies the line's preferences and adds it; none (reported at file and line) when the line
+    // names nothing that can be made.
+    GameObjectPtr LoadChildLine(const std::string& line, SurfaceHandle surface, const std::string& file,
+                                int lineNumber);
     // Applies a preferences line (or a children-file line) to target.
     void ApplyPreferences(const std::string& line, GameObject& target, const std::string& file, int lineNumber);
 
@@ -158,7 +165,6 @@ private:
     void SetCurrentFrames(const AnimationState& a);
     // Whether a child taken from a copy of the children (at index) is still one of them.
     bool StillChild(size_t index, const GameObjectPtr& child) const;
-    bool HasPicture() const;
     bool PixelIsOpaque(int px, int py);
     void DrawFrames(int offsetX, int offsetY, bool stretchVirtual);
     void ReplaceTokens(std::string& word);

@@ -2,6 +2,7 @@
 // the preferences line and the children file.
 #include <algorithm>
 
+#include "objects/ForwardingObject.h"
 #include "objects/GenericObject.h"
 #include "objects/ObjectFiles.h"
 #include "objects/SoundState.h"
@@ -301,7 +302,11 @@ void GenericObject::ApplyPreferences(const std::string& line, GameObject& target
             if (EqualsNoCase(value, "on")) target.SetVisible(true);
             else if (EqualsNoCase(value, "off")) target.SetVisible(false);
         } else if (EqualsNoCase(keyword, "depth")) {
-            if (&target == &Derived()) m_depth = value;  // nothing reads the depth of other objects
+            // Kept for the object the line is about: the object itself, or a child on its
+            // children-file line. Nothing reads it yet, but it travels with the object.
+            if (&target == &Derived()) m_depth = value;
+            else if (auto* forwarding = dynamic_cast<ForwardingObject*>(&target)) forwarding->Inner().SetDepth(value);
+            else if (auto* generic = dynamic_cast<GenericObject*>(&target)) generic->SetDepth(value);
         } else if (EqualsNoCase(keyword, "state")) {
             stateSeen = true;
             state = value;
@@ -328,27 +333,36 @@ void GenericObject::LoadChildrenObjects(const std::string& fileName, SurfaceHand
     auto in = m_runtime.files->OpenContentFile(FullName(fileName), FileMode::Read, false);
     if (!in) return;
     while (!in->AtEndOfStream()) {
-        std::string line = Trim(in->ReadLine());
-        int lineNumber = in->LineNumber();
-        if (line.empty()) {
-            in->Warn("a blank line names no object");
-            continue;
-        }
-        std::string firstWord = SF_splitLeft(line, " ");
-        GameObjectPtr child;
-        if (ContainsNoCase(line, "GlobalObject")) {
-            auto parts = SplitNonEmpty(firstWord, "_");
-            std::string name = parts.size() > 1 ? parts[1] : std::string();
-            child = FindGlobalObject(m_runtime, name);
-            if (!child) {
-                in->Warn("there is no global object \"" + name + "\"");
-                continue;
-            }
-        } else {
-            child = CreateGameObject(m_runtime, FullName(LoadCurrentDirectory(firstWord)), &Derived(), surface);
-            if (!child) continue;
-        }
-        ApplyPreferences(line, *child, in->FileName(), lineNumber);
-        Derived().AddChildObject(child);
+        std::string line = in->ReadLine();
+        LoadChildLine(line, surface, in->FileName(), in->LineNumber());
     }
+}
+
+GameObjectPtr GenericObject::LoadChildLine(const std::string& text, SurfaceHandle surface, const std::string& file,
+                                           int lineNumber) {
+    auto warn = [&](const std::string& message) {
+        if (m_runtime.diag) m_runtime.diag->Warn(file, lineNumber, message);
+    };
+    std::string line = Trim(text);
+    if (line.empty()) {
+        warn("a blank line names no object");
+        return nullptr;
+    }
+    std::string firstWord = SF_splitLeft(line, " ");
+    GameObjectPtr child;
+    if (ContainsNoCase(line, "GlobalObject")) {
+        auto parts = SplitNonEmpty(firstWord, "_");
+        std::string name = parts.size() > 1 ? parts[1] : std::string();
+        child = FindGlobalObject(m_runtime, name);
+        if (!child) {
+            warn("there is no global object \"" + name + "\"");
+            return nullptr;
+        }
+    } else {
+        child = CreateGameObject(m_runtime, FullName(LoadCurrentDirectory(firstWord)), &Derived(), surface);
+        if (!child) return nullptr;
+    }
+    ApplyPreferences(line, *child, file, lineNumber);
+    Derived().AddChildObject(child);
+    return child;
 }

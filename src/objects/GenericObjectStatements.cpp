@@ -4,6 +4,7 @@
 #include "shell/ContentFiles.h"
 #include "shell/Runtime.h"
 #include "shell/StringProcedures.h"
+#include "widgets/QuestionLists.h"
 
 void GenericObject::ReplaceTokens(std::string& word) {
     if (ContainsNoCase(word, "<rootobjectname>")) {
@@ -41,13 +42,16 @@ void GenericObject::Interpret(const std::string& statement, bool verifyMode, boo
         if (verifyMode) isValid = StateVerifies(arg);
         else self.ProcessState(arg);
     } else if (EqualsNoCase(verb, "runsound")) {
-        if (verifyMode) {
+        if (verifyMode && ContainsNoCase(arg, "<puzzlestate>")) {
+            // The state is known only in play; the sound needs the question sound list.
+            isValid = m_runtime.questionLists && m_runtime.questionLists->questionSounds.loaded;
+        } else if (verifyMode) {
             auto sound = QuerySoundState(arg);
             isValid = EqualsNoCase(arg, "nothing") ||
                       (sound && m_runtime.files && m_runtime.files->ContentFileExists(sound->Sound()));
         } else if (ContainsNoCase(arg, "<puzzlestate>")) {
-            // Sounds chosen by the question lists arrive with the question object.
-            Warn("\"" + statement + "\" needs the question lists, which this object cannot reach");
+            const PuzzlePieceMemento* piece = self.PuzzlePieceInfo();
+            PlayPuzzleStateSound(m_runtime, piece ? piece->m_strState : std::string(), m_objectName);
         } else {
             SwitchSound(arg);
         }

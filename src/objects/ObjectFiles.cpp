@@ -1,5 +1,8 @@
 #include "objects/ObjectFiles.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shell/ContentFiles.h"
 #include "shell/StringProcedures.h"
 
@@ -33,6 +36,16 @@ int PlacementNumber(const std::string& text, bool& bad) {
 }
 
 }  // namespace
+
+int RoundToFrameNumber(double value) {
+    double r = std::nearbyint(value);  // halves to even, as every number of the content
+    return static_cast<int>(std::clamp(r, -double(kFrameNumberLimit), double(kFrameNumberLimit)));
+}
+
+int ReadFrameNumber(TextStream& in) {
+    auto v = in.ReadNumber();
+    return v ? RoundToFrameNumber(*v) : 0;
+}
 
 int ReadInt16(TextStream& in) {
     auto v = in.ReadNumber();
@@ -113,7 +126,7 @@ Placement ParsePlacement(const std::string& line, bool horizontal) {
     }
     auto v = ParseNumber(line);
     if (!v) p.badNumber = true;
-    p.screen = v ? RoundToInt16(*v) : 0;
+    p.screen = v ? RoundToFrameNumber(*v) : 0;  // the plain number form is 32-bit
     return p;
 }
 
@@ -140,11 +153,10 @@ std::vector<FrameRecord> ReadFramesFile(TextStream& in) {
         rec.frame.ScreenY = py.screen;
         rec.frame.FrameSetHeight = py.frameSetSize;
         rec.stablePlusZero = px.stablePlusZero;
-        // Kept within the 16-bit range of screen positions, so that placement sums cannot overflow.
-        rec.frame.textureX = ReadInt16(in);
-        rec.frame.textureY = ReadInt16(in);
-        rec.frame.width = ReadInt16(in);
-        rec.frame.height = ReadInt16(in);
+        rec.frame.textureX = ReadFrameNumber(in);
+        rec.frame.textureY = ReadFrameNumber(in);
+        rec.frame.width = ReadFrameNumber(in);
+        rec.frame.height = ReadFrameNumber(in);
         in.ReadLine();  // nothing reads line 9
         frames.push_back(std::move(rec));
     }

@@ -44,5 +44,11 @@ std::vector<FrameRecord> ReadFramesFile(TextStream& in);
 std::vector<std::shared_ptr<AnimationState>> ReadAnimationRecords(TextStream& in, bool keepDirective);
 
 // A number line as a 16-bit integer (rounded, clamped); text that is not a number reads 0 and is
-// reported. Frame numbers are read this way too: every position and size of the engine fits.
+// reported.
 int ReadInt16(TextStream& in);
+// Frame numbers (texture positions, frame sizes, absolute placements) are 32-bit: a tall sprite
+// sheet has rows far below 32767. They are rounded and kept within +-kFrameNumberLimit, far past
+// any picture, so that the sums drawing and hit-testing make of them cannot overflow.
+inline constexpr int kFrameNumberLimit = (1 << 29) - 1;
+int RoundToFrameNumber(double value);
+int ReadFrameNumber(TextStream& in);

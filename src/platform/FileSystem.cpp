@@ -1,6 +1,10 @@
 #include "platform/FileSystem.h"
 
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include <cctype>
 #include <fstream>
@@ -56,22 +60,14 @@ void FileSystem::Invalidate(const fs::path& dir) const {
     m_listings.erase(dir.string());
 }
 
-fs::path FileSystem::Resolve(const std::string& name, bool* exists) const {
-    fs::path base;
-    std::string rest;
-    if (name.rfind(m_appFolder, 0) == 0 && !m_appFolder.empty()) {
-        base = m_appFolder;
-        rest = name.substr(m_appFolder.size());
-    } else if (!name.empty() && name[0] == '\\') {
-        base = m_appFolder;
-        rest = name;
-    } else if (!name.empty() && name[0] == '/') {
-        base = "/";
-        rest = name.substr(1);
-    } else {
-        base = m_appFolder;
-        rest = name;
-    }
+FileSystem::Split FileSystem::SplitName(const std::string& name) const {
+    if (name.rfind(m_appFolder, 0) == 0 && !m_appFolder.empty()) return {m_appFolder, name.substr(m_appFolder.size()), true};
+    if (!name.empty() && name[0] == '\\') return {m_appFolder, name, true};
+    if (!name.empty() && name[0] == '/') return {"/", name.substr(1), false};
+    return {m_appFolder, name, true};
+}
+
+fs::path FileSystem::ResolveIn(const fs::path& base, const std::string& rest, bool* exists) const {
     bool allExist = true;
     fs::path cur = base;
     for (const auto& part : SplitComponents(rest)) {
@@ -103,6 +99,30 @@ fs::path FileSystem::Resolve(const std::string& name, bool* exists) const {
     return cur;
 }
 
+fs::path FileSystem::Resolve(const std::string& name, bool* exists) const {
+    Split s = SplitName(name);
+    if (s.underApp && !m_dataFolder.empty()) {
+        bool inData = false;
+        fs::path p = ResolveIn(m_dataFolder, s.rest, &inData);
+        if (inData) {
+            if (exists) *exists = true;
+            return p;
+        }
+    }
+    return ResolveIn(s.base, s.rest, exists);
+}
+
+fs::path FileSystem::LocateForWriting(const std::string& name) const {
+    Split s = SplitName(name);
+    return ResolveIn(s.underApp && !m_dataFolder.empty() ? fs::path(m_dataFolder) : s.base, s.rest, nullptr);
+}
+
+void FileSystem::SetDataFolder(std::string dataFolder) {
+    while (dataFolder.size() > 1 && (dataFolder.back() == '/' || dataFolder.back() == '\\')) dataFolder.pop_back();
+    m_dataFolder = dataFolder == m_appFolder ? std::string() : std::move(dataFolder);
+    m_listings.clear();
+}
+
 fs::path FileSystem::Locate(const std::string& name) const { return Resolve(name, nullptr); }
 
 bool FileSystem::Exists(const std::string& name) const {
@@ -117,13 +137,18 @@ bool FileSystem::IsDirectory(const std::string& name) const {
 }
 
 void FileSystem::DeleteIfExists(const std::string& name) {
-    bool exists = false;
-    fs::path p = Resolve(name, &exists);
-    if (!exists) return;
-    std::error_code ec;
-    fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
-    fs::remove(p, ec);
-    Invalidate(p.parent_path());
+    Split s = SplitName(name);
+    std::vector<fs::path> bases{s.base};
+    if (s.underApp && !m_dataFolder.empty()) bases.insert(bases.begin(), fs::path(m_dataFolder));
+    for (const auto& base : bases) {
+        bool exists = false;
+        fs::path p = ResolveIn(base, s.rest, &exists);
+        if (!exists) continue;
+        std::error_code ec;
+        fs::permissions(p, fs::perms::owner_write, fs::perm_options::add, ec);
+        fs::remove(p, ec);
+        Invalidate(p.parent_path());
+    }
 }
 
 bool FileSystem::Copy(const std::string& from, const std::string& to) {
@@ -191,12 +216,13 @@ bool WriteFileAtomically(const fs::path& target, const std::string& bytes) {
 }
 
 bool FileSystem::WriteBytes(const std::string& name, const std::string& bytes) {
-    fs::path p = Locate(name);
+    fs::path p = LocateForWriting(name);
     bool ok = WriteFileAtomically(p, bytes);
-    // The folders on the way may be new too.
+    // The folders on the way may be new too (up to the folder written into).
+    const size_t root = std::min(m_appFolder.size(), WriteFolder().size());
     for (fs::path d = p.parent_path(); !d.empty() && d != d.root_path(); d = d.parent_path()) {
         Invalidate(d);
-        if (d.string().size() <= m_appFolder.size()) break;
+        if (d.string().size() <= root) break;
     }
     return ok;
 }
@@ -216,6 +242,47 @@ bool FileSystem::WriteLines(const std::string& name, const std::vector<std::stri
     return WriteBytes(name, bytes);
 }
 
+bool FileSystem::AppendLines(const std::string& name, const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const auto& l : lines) {
+        bytes += l;
+        bytes += "\r\n";
+    }
+    fs::path p = Locate(name);
+    std::error_code ec;
+    bool existed = fs::exists(p, ec);
+    int fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* at = bytes.data();
+    size_t left = bytes.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        at += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (::close(fd) != 0) ok = false;
+    if (!existed) Invalidate(p.parent_path());
+    return ok;
+}
+
 std::vector<std::string> FileSystem::List(const std::string& folder) const {
-    return Listing(Locate(folder));
+    Split s = SplitName(folder);
+    std::vector<std::string> names;
+    if (s.underApp && !m_dataFolder.empty()) {
+        bool inData = false;
+        fs::path p = ResolveIn(m_dataFolder, s.rest, &inData);
+        if (inData) names = Listing(p);
+    }
+    for (const auto& n : Listing(ResolveIn(s.base, s.rest, nullptr))) {
+        bool seen = false;
+        for (const auto& m : names) seen = seen || SameNoCase(m, n);
+        if (!seen) names.push_back(n);
+    }
+    return names;
 }

@@ -6,6 +6,11 @@
 // against the directory listing without regard to case (listings are cached and dropped whenever
 // the program itself changes a directory). A file or folder that does not exist yet keeps the
 // spelling it was given; an existing one keeps its own.
+//
+// Files the program writes may be kept apart from the app folder (an installed, read-only
+// tree): with a data folder set (see DataFolder.h), every file under the app folder is written
+// at the same place under the data folder instead, and read from there when it exists there,
+// else from the app folder. Names outside the app folder are never redirected.
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,13 +23,24 @@ public:
 
     const std::string& AppFolder() const { return m_appFolder; }
 
-    // The real path of a program file name: app folder + content path, a content path alone
-    // (starting with a backslash), or a plain absolute path.
+    // Keeps written files apart from the app folder, in dataFolder (empty: in the app folder).
+    void SetDataFolder(std::string dataFolder);
+    // Where written files go: the data folder when set, else the app folder.
+    const std::string& WriteFolder() const { return m_dataFolder.empty() ? m_appFolder : m_dataFolder; }
+    bool KeepsWritesApart() const { return !m_dataFolder.empty(); }
+
+    // The real path of a program file name for reading: app folder + content path, a content
+    // path alone (starting with a backslash), or a plain absolute path. With a data folder, a
+    // file that exists there is found there first.
     std::filesystem::path Locate(const std::string& name) const;
+    // The real path a program file name is written to (or created, or locked) at. Anything that
+    // writes a file by its real path (a bitmap saved by a back end, a lock file) asks here.
+    std::filesystem::path LocateForWriting(const std::string& name) const;
 
     bool Exists(const std::string& name) const;
     bool IsDirectory(const std::string& name) const;
-    // Deletes the file if it exists (read-only files too). Never reports a missing file.
+    // Deletes the file if it exists (read-only files too), in the data folder and in the app
+    // folder, so a deleted save does not come back from under it. Never reports a missing file.
     void DeleteIfExists(const std::string& name);
     bool Copy(const std::string& from, const std::string& to);
 
@@ -38,19 +54,35 @@ public:
     // the existing text (also through a temporary copy).
     bool WriteLines(const std::string& name, const std::vector<std::string>& lines, bool append = false);
     bool WriteBytes(const std::string& name, const std::string& bytes);
+    // Adds lines (CR LF endings) to the end of a file in place, creating it if need be: one write
+    // of the file system, whatever the file's length, for logs that grow while they are written.
+    // A crash can only lose or cut short what this call adds.
+    bool AppendLines(const std::string& name, const std::vector<std::string>& lines);
 
-    // Names of the entries of a folder (the program's spelling on disk).
+    // Names of the entries of a folder (the program's spelling on disk); with a data folder, its
+    // entries first, then those of the app folder that it does not have.
     std::vector<std::string> List(const std::string& folder) const;
 
     // Forget every cached listing (after something outside the program changed the tree).
     void InvalidateCache() const { m_listings.clear(); }
 
 private:
+    // A name split into the folder it is relative to and the rest; underApp when that folder is
+    // the app folder (so the data folder may stand in for it).
+    struct Split {
+        std::filesystem::path base;
+        std::string rest;
+        bool underApp = false;
+    };
+    Split SplitName(const std::string& name) const;
+    std::filesystem::path ResolveIn(const std::filesystem::path& base, const std::string& rest, bool* exists) const;
+    // For reading: the data folder's file when it exists, else the app folder's.
     std::filesystem::path Resolve(const std::string& name, bool* exists) const;
     const std::vector<std::string>& Listing(const std::filesystem::path& dir) const;
     void Invalidate(const std::filesystem::path& dir) const;
 
     std::string m_appFolder;
+    std::string m_dataFolder;
     mutable std::map<std::string, std::vector<std::string>> m_listings;
 };
 

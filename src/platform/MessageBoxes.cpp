@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/dialogs/InputBox.h"
+
 BoxAnswer MessageBoxes::Show(const std::string& caption, const std::string& text, BoxButtons buttons,
                              BoxAnswer defaultAnswer) {
     BoxAnswer answer = defaultAnswer;
@@ -30,8 +32,11 @@ BoxAnswer MessageBoxes::Show(const std::string& caption, const std::string& text
     return answer;
 }
 
-std::string MessageBoxes::Input(const std::string& caption, const std::string& prompt, const std::string& defaultAnswer) {
-    std::fprintf(stderr, "[%s] %s -> %s\n", caption.c_str(), prompt.c_str(), defaultAnswer.c_str());
-    m_shown.push_back({caption, prompt, BoxButtons::OK, BoxAnswer::OK});
-    return defaultAnswer;
+std::optional<std::string> MessageBoxes::Input(const std::string& caption, const std::string& prompt,
+                                               const std::string& defaultAnswer) {
+    std::optional<std::string> answer = defaultAnswer;
+    if (m_interactive) answer = AskInInputBox(caption, prompt, defaultAnswer);
+    else std::fprintf(stderr, "[%s] %s -> %s\n", caption.c_str(), prompt.c_str(), defaultAnswer.c_str());
+    m_shown.push_back({caption, prompt, BoxButtons::OK, answer ? BoxAnswer::OK : BoxAnswer::No});
+    return answer;
 }

@@ -22,8 +22,11 @@ public:
 
     BoxAnswer Show(const std::string& caption, const std::string& text, BoxButtons buttons = BoxButtons::OK,
                    BoxAnswer defaultAnswer = BoxAnswer::OK);
-    // An input box. Headless (and where no input widget exists) the default answer is taken.
-    std::string Input(const std::string& caption, const std::string& prompt, const std::string& defaultAnswer = "");
+    // An input box (platform/dialogs/InputBox.h). Headless the default answer is taken; in a
+    // window the player's answer, or nullopt when the box was cancelled or could not be shown
+    // (then there is nobody to ask again).
+    std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                     const std::string& defaultAnswer = "");
 
     // Answers to hand out, in order, instead of the defaults (tests, scripted runs).
     void QueueAnswer(BoxAnswer answer) { m_queued.push_back(answer); }

@@ -14,8 +14,23 @@ std::int64_t MonotonicMs() {
 
 TimerService::TimerService(Kind kind) : m_kind(kind), m_realStart(MonotonicMs()) {}
 
-std::int64_t TimerService::NowMs() const {
+std::int64_t TimerService::ClockMs() const {
     return m_kind == Kind::Virtual ? m_virtualNow : MonotonicMs() - m_realStart;
+}
+
+std::int64_t TimerService::NowMs() const {
+    // Timers are due in game time: the clock without the time spent paused.
+    return m_pausedAt ? *m_pausedAt : ClockMs() - m_pausedTotal;
+}
+
+void TimerService::Pause() {
+    if (!m_pausedAt) m_pausedAt = NowMs();
+}
+
+void TimerService::Resume() {
+    if (!m_pausedAt) return;
+    m_pausedTotal = ClockMs() - *m_pausedAt;
+    m_pausedAt.reset();
 }
 
 TimerId TimerService::SetTimer(int intervalMs, std::function<void()> callback) {
@@ -37,6 +52,7 @@ std::optional<std::int64_t> TimerService::NextDue() const {
 }
 
 int TimerService::RunDue() {
+    if (m_pausedAt) return 0;
     std::int64_t now = NowMs();
     // Snapshot the due timers first so that timers set by callbacks wait for the next pass.
     struct Due { std::int64_t due; std::uint64_t seq; TimerId id; };
@@ -60,19 +76,20 @@ int TimerService::RunDue() {
 }
 
 bool TimerService::AdvanceToNext() {
+    if (m_pausedAt) return false;
     auto next = NextDue();
     if (!next) return false;
-    if (m_kind == Kind::Virtual && *next > m_virtualNow) m_virtualNow = *next;
+    if (m_kind == Kind::Virtual && *next + m_pausedTotal > m_virtualNow) m_virtualNow = *next + m_pausedTotal;
     RunDue();
     return true;
 }
 
 void TimerService::AdvanceBy(std::int64_t ms) {
     std::int64_t target = m_virtualNow + ms;
-    while (true) {
+    while (!m_pausedAt) {
         auto next = NextDue();
-        if (!next || *next > target) break;
-        m_virtualNow = std::max(m_virtualNow, *next);
+        if (!next || *next + m_pausedTotal > target) break;
+        m_virtualNow = std::max(m_virtualNow, *next + m_pausedTotal);
         RunDue();
     }
     m_virtualNow = target;

@@ -44,6 +44,14 @@ public:
     // Virtual clock: move time forward by ms, firing every timer due on the way in order.
     void AdvanceBy(std::int64_t ms);
 
+    // Holds the game's time while its window is in the background: NowMs stands still, nothing
+    // fires, and after Resume every timer is due exactly as much later as the pause lasted, so
+    // no tick is lost or doubled. The clocks underneath run on (AdvanceBy moves the virtual one
+    // while paused, as real time would pass). Pause and Resume do not nest.
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return m_pausedAt.has_value(); }
+
 private:
     struct Timer {
         int interval;
@@ -51,8 +59,13 @@ private:
         std::uint64_t seq;  // creation order breaks ties
         std::function<void()> callback;
     };
+    // The clock underneath, which runs on during a pause.
+    std::int64_t ClockMs() const;
+
     Kind m_kind;
     std::int64_t m_virtualNow = 0;
+    std::int64_t m_pausedTotal = 0;            // clock time spent paused so far
+    std::optional<std::int64_t> m_pausedAt;   // game time at which the pause began
     std::int64_t m_realStart;
     TimerId m_nextId = 1;
     std::uint64_t m_nextSeq = 0;

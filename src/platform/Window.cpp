@@ -29,7 +29,9 @@ std::unique_ptr<Window> Window::Open(const std::string& caption, bool fullScreen
     if (!InitVideo()) return nullptr;
     std::unique_ptr<Window> w(new Window());
     w->m_fullScreen = fullScreen;
-    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    // Hidden until the game has loaded and drawn its first frame (Show): a black window must
+    // not cover the loading bar.
+    Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_HIDDEN;
     if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     w->m_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, flags);
     if (!w->m_window) {
@@ -89,7 +91,22 @@ void Window::Present(SDL_Surface* frame) {
 
 bool Window::SetFullScreen(bool fullScreen) {
     if (fullScreen == m_fullScreen) return true;
-    if (SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) return false;
+    // Switching while playing (Alt+Enter, F11): the borderless window covers the whole display,
+    // or goes back to 800 x 600 in its middle. Every window manager takes a borderless window
+    // of the display's size for a full-screen one, and a bare X server (no window manager to
+    // answer a full-screen request) gets it too. A window opened full screen leaves that first.
+    if ((SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) && SDL_SetWindowFullscreen(m_window, 0) != 0) return false;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(m_window));
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+    if (fullScreen) {
+        SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
+        SDL_SetWindowSize(m_window, bounds.w, bounds.h);
+        SDL_RaiseWindow(m_window);
+    } else {
+        SDL_SetWindowSize(m_window, kWidth, kHeight);
+        SDL_SetWindowPosition(m_window, bounds.x + (bounds.w - kWidth) / 2, bounds.y + (bounds.h - kHeight) / 2);
+    }
     m_fullScreen = fullScreen;
     return true;
 }

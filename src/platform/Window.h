@@ -18,7 +18,8 @@ public:
     static constexpr int kWidth = 800;
     static constexpr int kHeight = 600;
 
-    // Opens the window; nullptr when there is no display. The reason goes to stderr.
+    // Opens the window hidden (Show shows it); nullptr when there is no display. The reason goes
+    // to stderr.
     static std::unique_ptr<Window> Open(const std::string& caption, bool fullScreen);
     ~Window();
 
@@ -27,6 +28,7 @@ public:
     // Takes the whole screen (the frame scaled to fit, aspect kept) or returns to an 800 x 600
     // window. False when the display refuses.
     bool SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const { return m_fullScreen; }
     // Maps window pixel coordinates to 800 x 600 frame coordinates.
     void ToFrame(int wx, int wy, int* fx, int* fy) const;
     void ShowSystemPointer(bool show);

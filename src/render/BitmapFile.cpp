@@ -64,8 +64,8 @@ bool CheckHeaders(const std::vector<unsigned char>& b, const std::string& path, 
         SetError(error, path + " has " + std::to_string(bitCount) + " bits per pixel, which no bitmap reader knows");
         return false;
     }
-    constexpr std::uint32_t kPlain = 0, kBitFields = 3;
-    if (compression == kPlain || compression == kBitFields) {
+    constexpr std::uint32_t kPlain = 0, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression == kPlain || compression == kBitFields || compression == kAlphaBitFields) {
         std::int64_t rowBytes = ((width * bitCount + 31) / 32) * 4;
         if (std::int64_t(pixelOffset) + rowBytes * rows > std::int64_t(b.size())) {
             SetError(error, path + " is cut short (pixels missing)");
@@ -76,6 +76,63 @@ bool CheckHeaders(const std::vector<unsigned char>& b, const std::string& path, 
         return false;
     }
     return true;
+}
+
+// One channel of a bit-field pixel, scaled from its mask's width to 8 bits.
+std::uint32_t Channel(std::uint32_t pixel, std::uint32_t mask) {
+    if (mask == 0) return 0;
+    int shift = 0;
+    while (((mask >> shift) & 1u) == 0) ++shift;
+    const std::uint64_t top = mask >> shift;
+    const std::uint64_t value = (pixel & mask) >> shift;
+    return static_cast<std::uint32_t>((value * 255 + top / 2) / top);
+}
+
+// A 16- or 32-bit bitmap whose bit fields SDL has no pixel format for (10 bits a channel, say):
+// decoded here into 8 bits a channel. The headers have been checked, pixels included.
+SDL_Surface* DecodeBitFields(const std::vector<unsigned char>& b, const std::string& path, std::string* error) {
+    constexpr size_t kFileHeader = 14, kMasks = kFileHeader + 40;
+    if (b.size() < kMasks + 12) {
+        SetError(error, path + " is cut short (bit-field masks missing)");
+        return nullptr;
+    }
+    const std::int64_t width = std::int32_t(U32(b, kFileHeader + 4));
+    const std::int64_t height = std::int32_t(U32(b, kFileHeader + 8));
+    const std::uint32_t bitCount = U16(b, kFileHeader + 14);
+    const std::int64_t rows = height < 0 ? -height : height;
+    std::uint32_t red = U32(b, kMasks), green = U32(b, kMasks + 4), blue = U32(b, kMasks + 8);
+    if (bitCount == 16) {
+        red &= 0xFFFF;
+        green &= 0xFFFF;
+        blue &= 0xFFFF;
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, int(width), int(rows), 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!surface) {
+        SetError(error, path + " could not be read as a bitmap: " + SDL_GetError());
+        return nullptr;
+    }
+    const std::int64_t rowBytes = ((width * bitCount + 31) / 32) * 4;
+    const size_t pixelOffset = U32(b, 10);
+    for (std::int64_t row = 0; row < rows; ++row) {
+        const std::int64_t y = height < 0 ? row : rows - 1 - row;  // bottom-up unless the height is negative
+        const size_t at = pixelOffset + size_t(row * rowBytes);
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
+        for (std::int64_t x = 0; x < width; ++x) {
+            const std::uint32_t pixel = bitCount == 16 ? U16(b, at + size_t(x) * 2) : U32(b, at + size_t(x) * 4);
+            out[x] = (Channel(pixel, red) << 16) | (Channel(pixel, green) << 8) | Channel(pixel, blue);
+        }
+    }
+    return surface;
+}
+
+bool HasBitFields(const std::vector<unsigned char>& b) {
+    constexpr size_t kFileHeader = 14;
+    if (U32(b, kFileHeader) < 40) return false;
+    const std::uint32_t bitCount = U16(b, kFileHeader + 14);
+    const std::uint32_t compression = U32(b, kFileHeader + 16);
+    constexpr std::uint32_t kBitFields = 3, kAlphaBitFields = 6;
+    return (compression == kBitFields || compression == kAlphaBitFields) && (bitCount == 16 || bitCount == 32);
 }
 
 }  // namespace
@@ -107,6 +164,8 @@ SDL_Surface* ReadBitmapBytes(const std::string& text, const std::string& name, s
     if (!CheckHeaders(bytes, name, error)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* surface = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
+    // SDL knows only the bit fields of its own pixel formats; any other valid masks are read here.
+    if (!surface && HasBitFields(bytes)) return DecodeBitFields(bytes, name, error);
     if (!surface) SetError(error, name + " could not be read as a bitmap: " + SDL_GetError());
     return surface;
 }

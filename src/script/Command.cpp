@@ -99,6 +99,9 @@ void Command::ParseBranch(const std::string& line, const std::vector<std::string
         // Too few words: the branch never holds. Said at parse time, so once per script line.
         if (!m_condition.IsComplete() && source)
             source->Warn(m_origin, "condition \"" + m_text + "\" needs a variable, a second word and a pattern; it never holds");
+        if (m_condition.IsLoneStar() && source)
+            source->Warn(m_origin, "the pattern \"*\" alone holds only for an empty value; write no branch condition "
+                                   "(\"else\") to take every value");
     }
 
     // The branch's statements run up to the next "elseif", "else" or "endif" line. Running out of
@@ -115,8 +118,10 @@ void Command::ParseBlock(const std::vector<std::string>& script, size_t& pos, st
                          const ScriptSourceMap* source, int depth) {
     m_kind = Kind::Begin;
     scriptState += "begin";
-    // Every line of the block is tested for "end", the first one too: an empty "begin"/"end"
-    // pair is an empty block, not a block that swallows its "end" and runs on.
+    // The first line after "begin" is always a statement, whatever letters it holds ("mtp
+    // toobj_friend_..." is one), unless it is the word "end" itself: an empty "begin"/"end" pair
+    // is an empty block, not a block that swallows its "end" and runs on. Every later line that
+    // contains "end" ends the block.
     for (++pos;; ++pos) {
         const std::string* current = LineAt(script, pos);
         if (!current) {
@@ -124,7 +129,8 @@ void Command::ParseBlock(const std::vector<std::string>& script, size_t& pos, st
             pos = script.size();
             break;
         }
-        if (Has(*current, "end")) break;
+        const bool first = m_children.empty();
+        if (first ? EqualsNoCase(FirstWord(*current), "end") : Has(*current, "end")) break;
         AddChild().ParseAt(script, pos, scriptState, source, depth + 1);
     }
     RemoveMarker(scriptState, "begin");

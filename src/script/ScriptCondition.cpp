@@ -13,9 +13,9 @@ ScriptCondition ScriptCondition::FromText(std::string_view condition) {
         c.m_match = Match::Equals;
     } else {
         pattern.erase(star, 1);
-        // A lone "*" would, read to the letter, ask where an empty text first occurs; an author
-        // who writes it means "whatever the value".
-        if (pattern.empty()) c.m_match = Match::Anything;
+        // A lone "*" leaves an empty pattern whose first occurrence must end the value: only an
+        // empty value does that. (The parser warns where content writes it.)
+        if (pattern.empty()) c.m_match = Match::EmptyValue;
         else c.m_match = star == 0 ? Match::FirstOccurrenceEnds : Match::StartsWith;
     }
     c.m_pattern = std::move(pattern);
@@ -25,7 +25,7 @@ ScriptCondition ScriptCondition::FromText(std::string_view condition) {
 bool ScriptCondition::Holds(std::string_view value) const {
     switch (m_match) {
     case Match::Never: return false;
-    case Match::Anything: return true;
+    case Match::EmptyValue: return value.empty();
     case Match::Equals: return EqualsNoCase(value, m_pattern);
     case Match::StartsWith:
         return value.size() >= m_pattern.size() && EqualsNoCase(value.substr(0, m_pattern.size()), m_pattern);

@@ -14,16 +14,18 @@ public:
     static ScriptCondition FromText(std::string_view condition);
 
     bool IsComplete() const { return m_match != Match::Never; }
+    // The pattern is a lone "*", which holds only for an empty value (authors often mean "any").
+    bool IsLoneStar() const { return m_match == Match::EmptyValue; }
     const std::string& VariableName() const { return m_variable; }
     // Compares without regard to case. A pattern with "*" loses its first "*":
     //   "*xyz": the first occurrence of "xyz" in the value ends the value;
     //   "xyz*" and "x*yz": the value starts with "xyz";
-    //   "*" alone: any value.
+    //   "*" alone: only an empty value.
     // Without "*" the value must equal the pattern.
     bool Holds(std::string_view value) const;
 
 private:
-    enum class Match : std::uint8_t { Never, Equals, FirstOccurrenceEnds, StartsWith, Anything };
+    enum class Match : std::uint8_t { Never, Equals, FirstOccurrenceEnds, StartsWith, EmptyValue };
     std::string m_variable;
     std::string m_pattern;  // without its first "*"
     Match m_match = Match::Never;

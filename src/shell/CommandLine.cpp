@@ -7,16 +7,20 @@ std::string UsageText() {
            "  --help                 show this text\n"
            "  --version              show the version\n"
            "  --app-folder DIR       the folder holding Info\\ and the settings (default: the program's folder)\n"
+           "  --data-dir DIR         keep the files the game writes (settings, progress) in DIR\n"
+           "                         (default: the app folder when writable, else $XDG_DATA_HOME/buildaroo)\n"
            "  --windowed             play in a window\n"
            "  --fullscreen           play full screen, the picture scaled to fit\n"
            "  --skip-launcher        start the game at once with the saved settings\n"
            "  --headless             no window and no sound device; drawing goes to the back surface only\n"
            "  --virtual-time         run timers on a virtual clock that jumps to the next due time\n"
-           "  --play FILE            play a user-action file\n"
-           "  --record FILE          record the player's actions into FILE\n"
+           "  --play FILE            play a user-action file (a relative name is in the app folder)\n"
+           "  --record FILE          record the player's actions into FILE (a relative name is in the app folder)\n"
            "  --exit-after-play      end the game once the user-action file is played out\n"
            "  --screenshot FILE      write the last drawn frame as a BMP file at the end\n"
            "  --verify               check every screen's content and report each problem with file and line\n"
+           "  --calibrate-loading    time the loading steps of this start and rewrite Info\\TimeToLoad.txt\n"
+           "                         from them, so later starts show the loading bar as it really goes\n"
            "  --seed N               seed the random source with N\n"
            "  --max-time MS          end in order after MS milliseconds of clock time\n";
 }
@@ -43,7 +47,9 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (a == "--skip-launcher") cl.skipLauncher = true;
         else if (a == "--verify") cl.verify = true;
         else if (a == "--exit-after-play") cl.exitAfterPlay = true;
+        else if (a == "--calibrate-loading") cl.calibrateLoading = true;
         else if (a == "--app-folder") { if (!value(&cl.appFolder)) return std::nullopt; }
+        else if (a == "--data-dir") { if (!value(&cl.dataDir)) return std::nullopt; }
         else if (a == "--play") { if (!value(&cl.playFile)) return std::nullopt; }
         else if (a == "--record") { if (!value(&cl.recordFile)) return std::nullopt; }
         else if (a == "--screenshot") { if (!value(&cl.screenshotFile)) return std::nullopt; }

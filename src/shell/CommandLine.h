@@ -7,6 +7,7 @@
 
 struct CommandLine {
     std::string appFolder;  // empty: the folder of the executable
+    std::string dataDir;    // empty: chosen by ChooseDataFolder (platform/DataFolder.h)
     bool help = false;
     bool version = false;
     bool headless = false;
@@ -16,6 +17,7 @@ struct CommandLine {
     bool skipLauncher = false;
     bool verify = false;
     bool exitAfterPlay = false;
+    bool calibrateLoading = false;  // time this start's loading steps into \Info\TimeToLoad.txt
     std::string playFile;
     std::string recordFile;
     std::string screenshotFile;

@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "canvas/CanvasTables.h"
 #include "diagnostics/EventLog.h"
@@ -10,17 +11,20 @@
 #include "diagnostics/UserActionRecorder.h"
 #include "flow/GameLogicLayer.h"
 #include "objects/GameObject.h"
+#include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Window.h"
 #include "platform/audio/AudioOutput.h"
 #include "render/OpenRenderer.h"
 #include "render/Renderer.h"
+#include "shell/DesktopSettings.h"
 #include "shell/LoadingWindow.h"
 #include "shell/Registries.h"
 #include "shell/SettingsFiles.h"
 #include "shell/TaskScriptVariants.h"
 #include "shell/StringProcedures.h"
+#include "widgets/QuestionLists.h"
 
 GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) : m_cl(commandLine) {
     // The content check needs neither a window nor a sound card, and must not wait on a clock.
@@ -29,6 +33,13 @@ GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) :
         m_cl.virtualTime = true;
     }
     m_fs = std::make_unique<FileSystem>(appFolder);
+    DataFolderChoice data = ChooseDataFolder(appFolder, m_cl.dataDir);
+    m_fs->SetDataFolder(data.folder);
+    if (!data.folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(data.folder, ec);
+        if (ec) std::fprintf(stderr, "buildaroo: cannot make the data folder %s: %s\n", data.folder.c_str(), ec.message().c_str());
+    }
     m_boxes = std::make_unique<MessageBoxes>(!m_cl.headless);
     m_files = std::make_unique<ContentFiles>(*m_fs, *m_boxes, m_diag);
     m_timers = std::make_unique<TimerService>(m_cl.virtualTime ? TimerService::Kind::Virtual : TimerService::Kind::Real);
@@ -61,11 +72,18 @@ void GameApp::OpenDisplay() {
     m_runtime.directXOn = opened.directXOn;
     m_runtime.fullScreen = opened.fullScreen;
     m_audio = AudioOutput::Create(!m_cl.headless, *m_timers);
+    m_audio->SetMasterVolume(ReadVolume(*m_files));
     m_runtime.audio = m_audio.get();
+    m_pauseInBackground = ReadPauseInBackground(*m_files);
 }
 
 bool GameApp::InitSequence() {
     ContentFiles& files = *m_files;
+    if (m_cl.calibrateLoading && !m_cl.verify) {
+        // Real time even under --virtual-time: the calibration is of how long loading takes.
+        m_loadingClock = std::make_unique<TimerService>(TimerService::Kind::Real);
+        m_progress.CaptureTimings(*m_loadingClock);
+    }
     m_progress.Load(files);
     if (!m_cl.headless) m_loadingWindow = LoadingWindow::Open();
     if (m_loadingWindow)
@@ -81,7 +99,8 @@ bool GameApp::InitSequence() {
 
     bool easy = EqualsNoCase(m_runtime.settings.difficulty, "Easy");
     m_runtime.notEasy = !easy;
-    InstallTaskScripts(m_runtime, easy);
+    // The content check only reads: it checks the scripts as they are installed.
+    InstallTaskScripts(m_runtime, easy, m_cl.verify);
 
     m_runtime.eventLog = std::make_unique<TestingObject>(files);
     if (!m_cl.verify) m_runtime.eventLog->Initialize("general", "general.txt", TestingObject::kWarning);
@@ -107,6 +126,7 @@ bool GameApp::InitSequence() {
     m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
     tick();
     LoadGlobalHotspotObjects(m_runtime, tick);
+    LoadQuestionListsAtStart(m_runtime);
     m_progress.TurnOffProgressBar();
     m_progress.SetView(nullptr);
     m_loadingWindow.reset();
@@ -119,7 +139,8 @@ bool GameApp::InitSequence() {
     if (m_window) m_logic->SetPointerControl([this](bool show) { m_window->ShowSystemPointer(show); });
     m_logic->Initialize();
     m_logic->TurnOn();
-    return m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
+    m_gameReached = m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
+    return m_gameReached;
 }
 
 bool GameApp::StartTestTools() {
@@ -170,7 +191,8 @@ int GameApp::Run() {
     // One game at a time; the lock goes with the process, so a crash never blocks the next start.
     auto lock = ClaimSingleInstance(m_runtime);
     if (!lock) return 1;
-    bool fullScreen = m_cl.fullScreen || !m_cl.windowed;
+    // The command line decides; else the player's last choice; else full screen, as shipped.
+    bool fullScreen = m_cl.fullScreen || (!m_cl.windowed && ReadFullScreenChoice(*m_files).value_or(true));
     LauncherResult chosen = (m_cl.skipLauncher || m_cl.headless)
                                 ? StartWithoutLauncher(m_runtime, fullScreen)
                                 : RunLauncher(m_runtime, {MakeGameObjectCharacter, fullScreen});
@@ -186,6 +208,7 @@ int GameApp::Run() {
         Finish();
         return m_exitCode;
     }
+    ShowGameWindow();
     // Content that cannot be played on (a horizontal "stable+0") has shown its message; end in order.
     m_timers->SetTimer(GameLogicLayer::kDrawInterval, [this] {
         if (!m_runtime.fatalError.empty() && !m_shutDown) {
@@ -205,6 +228,18 @@ int GameApp::Run() {
     return m_exitCode;
 }
 
+void GameApp::ShowGameWindow() {
+    if (m_window) {
+        // The window appears with the intro screen already in it, then shows it once more in
+        // case the window system dropped what was drawn while the window was hidden.
+        m_logic->draw();
+        m_window->Show(true);
+        if (m_renderer) m_renderer->PresentFrame();
+    }
+    // Clicks and keys made while the game loaded were meant for nothing here.
+    m_loop->DropPendingInput();
+}
+
 void GameApp::Shutdown() {
     if (m_shutDown) return;
     m_shutDown = true;
@@ -215,8 +250,9 @@ void GameApp::Shutdown() {
     }
     if (!m_cl.verify) WriteCrashGuard(*m_files, false);
     if (m_logic) {
-        // The content check leaves the player's progress and help flags alone.
-        if (!m_cl.verify) m_logic->TurnOff();
+        // The content check, and a start that never reached the game, leave the player's
+        // progress and help flags alone.
+        if (!m_cl.verify && m_gameReached) m_logic->TurnOff();
         m_logic->Release();
     }
     m_runtime.globalCanvas.reset();
@@ -259,3 +295,21 @@ void GameApp::OnKeyPress(int characterCode) {
 }
 
 void GameApp::OnClose() { Shutdown(); }
+
+void GameApp::OnToggleFullScreen() {
+    if (!m_window || !m_logic || m_shutDown) return;
+    const bool want = !m_window->IsFullScreen();
+    if (!m_window->SetFullScreen(want)) return;
+    m_runtime.fullScreen = want;
+    WriteFullScreenChoice(*m_files, want);
+}
+
+void GameApp::OnActivate(bool active) {
+    // In the background the game stands still: its clock (so every timer, the recorder and the
+    // silent sink with it) and the sound card; back in front it goes on from the same instant.
+    if (!m_pauseInBackground || !m_logic || m_shutDown || active == !m_timers->IsPaused()) return;
+    m_runtime.active = active;
+    if (active) m_timers->Resume();
+    else m_timers->Pause();
+    if (m_audio) m_audio->SetPaused(!active);
+}

@@ -34,10 +34,15 @@ public:
     void OnMouseUp(int x, int y) override;
     void OnKeyPress(int characterCode) override;
     void OnClose() override;
+    void OnActivate(bool active) override;
+    void OnToggleFullScreen() override;
 
 private:
     bool InitSequence();
     void OpenDisplay();
+    // Once loading has ended: shows the game window with its first frame drawn, and drops the
+    // input that arrived while nothing could take it.
+    void ShowGameWindow();
     void Shutdown();
     void Finish();
     // Starts the user-action recorder or player the command line asks for; false when the game
@@ -58,8 +63,13 @@ private:
     std::unique_ptr<GameLogicLayer> m_logic;
     std::unique_ptr<ZoduzarOzuzirObj> m_tester;
     LoadingProgress m_progress;
+    std::unique_ptr<TimerService> m_loadingClock;  // the real clock that times loading (--calibrate-loading)
     std::unique_ptr<class LoadingWindow> m_loadingWindow;
     bool m_drag = false;
+    // The game was reached: the intro screen is up. Only then does the end of the run save the
+    // player's progress and help flags; a start that fails leaves them as they were.
+    bool m_gameReached = false;
+    bool m_pauseInBackground = true;  // PauseInBackground.txt
     bool m_shutDown = false;
     int m_exitCode = 0;
 };

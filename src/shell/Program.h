@@ -9,3 +9,7 @@ int RunProgram(const CommandLine& commandLine, const std::string& executablePath
 
 // The folder of the executable, used as the app folder when none is given.
 std::string ExecutableFolder(const std::string& executablePath);
+// The app folder when none is given: the program's own folder when it holds Info\, else the
+// installed content beside it (<prefix>/share/buildaroo for <prefix>/bin), else the program's
+// folder all the same (and the missing files are reported as usual).
+std::string DefaultAppFolder(const std::string& executableFolder);

@@ -19,6 +19,7 @@ class Renderer;
 class AudioOutput;
 class TestingObject;
 struct CanvasTables;
+struct QuestionLists;
 
 struct Settings {
     std::string difficulty = "normal";  // "Easy", "Normal"/"normal" or "Hard"
@@ -72,6 +73,8 @@ struct Runtime {
     std::unique_ptr<CanvasTables> canvasTables;
     InventionRect inventionRect;
     std::unique_ptr<TestingObject> eventLog;
+    // The question list and the question sound list (widgets/QuestionLists.h).
+    std::shared_ptr<QuestionLists> questionLists;
 
     Runtime();
     ~Runtime();

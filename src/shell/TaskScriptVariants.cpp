@@ -67,7 +67,7 @@ std::vector<std::string> TaskScriptBases() {
     return bases;
 }
 
-void InstallTaskScripts(ContentFiles& files, const std::string& difficulty) {
+void InstallTaskScripts(ContentFiles& files, const std::string& difficulty, bool checkOnly) {
     const char* variant = IsEasy(difficulty) ? "safemode.txt" : "normalmode.txt";
     for (const auto& contentBase : TaskScriptBases()) {
         std::string base = files.FullName(contentBase);
@@ -77,8 +77,11 @@ void InstallTaskScripts(ContentFiles& files, const std::string& difficulty) {
             files.Diag().WarnOnce(from, 0, "the task script variant is missing; " + to + " is left as it was");
             continue;
         }
+        if (checkOnly) continue;
         if (!files.CopyFile(from, to)) files.Diag().WarnOnce(to, 0, "could not be replaced by " + from);
     }
 }
 
-void InstallTaskScripts(Runtime& runtime, bool easy) { InstallTaskScripts(*runtime.files, easy ? "Easy" : "Normal"); }
+void InstallTaskScripts(Runtime& runtime, bool easy, bool checkOnly) {
+    InstallTaskScripts(*runtime.files, easy ? "Easy" : "Normal", checkOnly);
+}

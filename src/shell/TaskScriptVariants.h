@@ -13,6 +13,8 @@ std::vector<std::string> TaskScriptBases();
 // Copies <base>safemode.txt (difficulty "Easy") or <base>normalmode.txt (any other difficulty)
 // to <base>.txt in the global scripts folder, for every task of the table. A missing variant is
 // reported and its script file is left as it was.
-void InstallTaskScripts(ContentFiles& files, const std::string& difficulty);
+// With checkOnly (the content check, which changes nothing on disk) the variants are looked for
+// and a missing one is reported the same way, but nothing is copied.
+void InstallTaskScripts(ContentFiles& files, const std::string& difficulty, bool checkOnly = false);
 // The same for the init sequence, which has already decided whether the difficulty is easy.
-void InstallTaskScripts(Runtime& runtime, bool easy);
+void InstallTaskScripts(Runtime& runtime, bool easy, bool checkOnly = false);

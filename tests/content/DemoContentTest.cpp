@@ -247,3 +247,37 @@ TEST(ContentReferenceCheck, ReportsEachBrokenReferenceWithItsFile) {
         EXPECT_TRUE(found) << c.what << ": expected \"" << c.expected << "\" in " << c.file << ", got\n" << Joined(problems);
     }
 }
+
+// The shipped loading calibration has one line per loading step of the demo edition, as a real
+// start counts them (the start is timed with --calibrate-loading on a copy), rising to 100.
+TEST(DemoContentLoading, TimeToLoadHasOneLinePerLoadingStep) {
+    TempAppFolder app;
+    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
+                          std::filesystem::copy_options::recursive);
+    const std::string shipped = app.Read("Info/TimeToLoad.txt");
+    std::string command = std::string("SDL_AUDIODRIVER=dummy '") + BUILDAROO_BINARY +
+                          "' --headless --virtual-time --skip-launcher --calibrate-loading --max-time 100 --app-folder '" +
+                          app.App() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (size_t at = 0; at < text.size();) {
+            size_t end = text.find("\r\n", at);
+            if (end == std::string::npos) end = text.size();
+            out.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        return out;
+    };
+    const auto measured = lines(app.Read("Info/TimeToLoad.txt"));
+    const auto ours = lines(shipped);
+    ASSERT_FALSE(measured.empty());
+    EXPECT_EQ(measured.back(), "100");
+    EXPECT_EQ(ours.size(), measured.size()) << "steps of a real start: " << measured.size();
+    ASSERT_FALSE(ours.empty());
+    EXPECT_EQ(ours.back(), "100");
+    std::vector<double> values;
+    for (const auto& l : ours) values.push_back(ParseNumber(l).value_or(-1));
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << shipped;
+    EXPECT_GE(values.front(), 0);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "diagnostics/UserActionRecorder.h"
 #include "support/TempAppFolder.h"
 
@@ -103,4 +105,64 @@ TEST(UserActionRecorder, DragsAreRecordedAndPlayedBackAsDrags) {
     app.timers.AdvanceBy(1000);
     ASSERT_EQ(played.size(), 1u);
     EXPECT_EQ(played[0], "mousedrag_15_25");
+}
+
+// Each action is added to the end of the recording in place: the file is never written anew (a
+// rewrite would put a new file in its place and cost more with every action), its text is the
+// same records as before, and what was on disk stays as it was.
+TEST(UserActionRecorder, AppendsEachRecordToTheFileInPlace) {
+    TempAppFolder app;
+    ZoduzarOzuzirObj recorder(app.runtime);
+    recorder.Initialize(100, nullptr, 0);
+    recorder.Record("session.txt");
+    const auto path = app.Root() / "session.txt";
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(app.Read("session.txt"), "");
+    auto inodeOf = [&] {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto inode = inodeOf();
+    std::string expected;
+    for (int i = 0; i < 5; ++i) {
+        app.timers.AdvanceBy(100);
+        recorder.RecordUserAction("mouseclick_" + std::to_string(i) + "_7");
+        expected += "B\r\nmc\r\nmc\r\n1\r\n" + std::to_string(i) + "\r\n7\r\nE\r\n";
+        EXPECT_EQ(app.Read("session.txt"), expected) << "after action " << i;
+        EXPECT_EQ(inodeOf(), inode) << "the file was replaced at action " << i;
+    }
+    recorder.StopTesting();
+    EXPECT_EQ(app.Read("session.txt"), expected);
+    // A new recording into the same name starts empty.
+    recorder.Record("session.txt");
+    EXPECT_EQ(app.Read("session.txt"), "");
+}
+
+// Recording and playing take the same names the same way: an absolute path as it stands, any
+// other name in the app folder.
+TEST(UserActionRecorder, RecordAndPlayTakeAbsoluteAndRelativeNamesAlike) {
+    TempAppFolder app;
+    TempAppFolder elsewhere;
+    const std::string absolute = elsewhere.App() + "/clicks.txt";
+    for (const std::string& name : {absolute, std::string("clicks.txt")}) {
+        ZoduzarOzuzirObj recorder(app.runtime);
+        recorder.Initialize(100, nullptr, 0);
+        recorder.Record(name);
+        app.timers.AdvanceBy(200);
+        recorder.RecordUserAction("mouseclick_12_34");
+        recorder.StopTesting();
+
+        std::vector<std::string> played;
+        ZoduzarOzuzirObj player(app.runtime);
+        player.SetQuiet(true);
+        player.Initialize(100, [&](const std::string& m) { played.push_back(m); }, 0);
+        ASSERT_TRUE(player.Play(name)) << name;
+        app.timers.AdvanceBy(1000);
+        EXPECT_EQ(played, std::vector<std::string>{"mouseclick_12_34"}) << name;
+    }
+    EXPECT_TRUE(elsewhere.Exists("clicks.txt"));
+    EXPECT_TRUE(app.Exists("clicks.txt"));
+    EXPECT_EQ(elsewhere.Read("clicks.txt"), app.Read("clicks.txt"));
+    EXPECT_EQ(app.fs->List(app.App()).size(), 1u) << "nothing written under a mangled name in the app folder";
 }

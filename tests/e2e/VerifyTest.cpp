@@ -2,6 +2,7 @@
 
 #include "support/MiniGame.h"
 #include "support/RunBinary.h"
+#include "shell/TaskScriptVariants.h"
 
 TEST(ContentCheck, CleanContentPassesSilentlyAndLeavesTheAppFolderAlone) {
     TempAppFolder app;
@@ -12,6 +13,34 @@ TEST(ContentCheck, CleanContentPassesSilentlyAndLeavesTheAppFolderAlone) {
     EXPECT_FALSE(app.Exists("GameRunning.txt"));
     EXPECT_FALSE(app.Exists("userdata.txt"));
     EXPECT_FALSE(app.Exists("general.txt"));
+}
+
+// The content check only reads: the task scripts stay as the last start installed them (here the
+// easy ones), and none is installed where there was none.
+TEST(ContentCheck, LeavesTheInstalledTaskScriptsAlone) {
+    TempAppFolder app;
+    MiniGame(app).WriteAll();
+    app.Write("DifficultyLevel.txt", {"Easy"});
+    auto bases = TaskScriptBases();
+    auto onDisk = [](std::string contentPath) {
+        for (char& c : contentPath) if (c == '\\') c = '/';
+        return contentPath.substr(1) + ".txt";
+    };
+    app.Write(onDisk(bases[0]), {"runstate easy"});
+    auto r = RunBuildaroo("--verify --app-folder " + app.App());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(app.Read(onDisk(bases[0])), "runstate easy\r\n");
+    for (size_t i = 1; i < bases.size(); ++i) EXPECT_FALSE(app.Exists(onDisk(bases[i]))) << bases[i];
+}
+
+// A lone "*" pattern holds only for an empty value; the check says where content writes one.
+TEST(ContentCheck, ALoneStarPatternIsReported) {
+    TempAppFolder app;
+    MiniGame(app).WriteAll();
+    app.Write("Info/objects/door/main.txt", {"if action = *", "mtp cs_hall1", "endif"});
+    auto r = RunBuildaroo("--verify --app-folder " + app.App());
+    EXPECT_EQ(r.exitCode, 1) << r.output;
+    EXPECT_NE(r.output.find("main.txt:1: the pattern \"*\" alone"), std::string::npos) << r.output;
 }
 
 TEST(ContentCheck, ABrokenReferenceIsNamedWithItsFileAndLine) {

@@ -434,3 +434,34 @@ TEST_F(LauncherTest, ThePointerHighlightsButtonsAndUnderlinesLinks) {
     EXPECT_EQ(logic.Outcome(), LauncherOutcome::Running);
     EXPECT_FALSE(app.Exists("DialogMode.txt"));
 }
+
+TEST_F(LauncherTest, TheOptionsVolumeShowsTheNearestStepAndOkRemembersIt) {
+    struct Case {
+        const char* file;  // Volume.txt; nullptr: none
+        OptionButton shown;
+        OptionButton chosen;
+        const char* written;
+    };
+    const Case cases[] = {
+        {nullptr, OptionButton::Volume100, OptionButton::Volume25, "25\r\n"},
+        {"0", OptionButton::Volume0, OptionButton::Volume75, "75\r\n"},
+        {"37", OptionButton::Volume25, OptionButton::Volume0, "0\r\n"},
+        {"38", OptionButton::Volume50, OptionButton::Volume50, "50\r\n"},
+        {"loud", OptionButton::Volume100, OptionButton::Volume100, "100\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file ? c.file : "no file");
+        TempAppFolder folder;
+        if (c.file) folder.Write("Volume.txt", {c.file});
+        LauncherLogic options(folder.runtime, desktop, [] {});
+        options.Load();
+        options.PressButton(kLauncher, kOptionsButton);
+        for (OptionButton o : {OptionButton::Volume0, OptionButton::Volume25, OptionButton::Volume50,
+                               OptionButton::Volume75, OptionButton::Volume100})
+            EXPECT_EQ(options.Selected(o), o == c.shown) << VolumeOf(o);
+        options.ChooseOption(c.chosen);
+        EXPECT_TRUE(options.Selected(c.chosen));
+        options.PressButton(kOptions, kOk);
+        EXPECT_EQ(folder.Read("Volume.txt"), c.written);
+    }
+}

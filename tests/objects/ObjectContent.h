@@ -49,6 +49,7 @@ struct ObjectContent {
     std::vector<std::string> children;          // children-file lines
     bool childrenFile = false;
     std::string preferences;
+    std::string dataLine5 = "nothing";  // line 5 of the data file (a screen's "randomhotspot")
 
     std::string Folder() const { return "Info/T/" + name + "/"; }
     std::string ContentFolder() const { return "\\Info\\T\\" + name + "\\"; }
@@ -59,7 +60,7 @@ struct ObjectContent {
         };
         app.Write(Folder() + "data.txt", {line(!states.empty(), "states.txt"), line(animationFile, "anim.txt"),
                                           line(!sounds.empty(), "sounds.txt"), line(!scripts.empty(), "scripts.txt"),
-                                          "nothing"});
+                                          dataLine5});
         if (!states.empty()) app.Write(Folder() + "states.txt", states);
         if (animationFile) {
             std::vector<std::string> anim{picture, "<CurrentDirectory>\\frames.txt"};

@@ -28,7 +28,10 @@ TEST(ParsePlacement, EveryFormInItsOrder) {
         {"STABLE", true, -1, 0, false},
         {"250", true, 250, 0, false},
         {"-3", true, -3, 0, false},  // a negative number is read as it stands
-        {"99999999", true, 32767, 0, false},  // positions stay within 16 bits
+        {"40000", true, 40000, 0, false},  // an absolute position is a 32-bit number
+        {"99999999", false, 99999999, 0, false},
+        {"-40000", true, -40000, 0, false},
+        {"5000000000", true, kFrameNumberLimit, 0, false},  // kept where sums cannot overflow
     };
     for (const auto& c : cases) {
         Placement p = ParsePlacement(c.line, c.horizontal);
@@ -96,6 +99,24 @@ TEST_F(ObjectFilesTest, FramesFileReadsRegionVirtualAndPlacement) {
     EXPECT_EQ(frames[1].regionFile, "<CurrentDirectory>\\f2regions.txt");
     EXPECT_TRUE(frames[1].stablePlusZero);
     EXPECT_EQ(frames[1].line, 10);
+}
+
+// Texture positions and frame sizes are 32-bit: the rows of a tall sprite sheet lie far below
+// 32767, and each row must show its own picture.
+TEST_F(ObjectFilesTest, FrameNumbersAre32Bit) {
+    auto frames = ReadFramesFile(*Open({"row90", "nothing", "stable", "stable", "0", "45000", "40000", "500", "-",
+                                        "far", "nothing", "70000", "stable", "-70000", "-2.5", "3.5", "-1e12", "-"}));
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].frame.textureX, 0);
+    EXPECT_EQ(frames[0].frame.textureY, 45000);
+    EXPECT_EQ(frames[0].frame.width, 40000);
+    EXPECT_EQ(frames[0].frame.height, 500);
+    EXPECT_EQ(frames[1].frame.ScreenX, 70000);
+    EXPECT_EQ(frames[1].frame.textureX, -70000);
+    EXPECT_EQ(frames[1].frame.textureY, -2);  // halves to even
+    EXPECT_EQ(frames[1].frame.width, 4);
+    EXPECT_EQ(frames[1].frame.height, -kFrameNumberLimit);
+    EXPECT_TRUE(app.diag.Problems().empty());
 }
 
 TEST_F(ObjectFilesTest, AnimationRecordsDropEmptySetsAndReportAMissingEnd) {

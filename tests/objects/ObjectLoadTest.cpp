@@ -106,6 +106,59 @@ TEST(ObjectLoad, ChildrenFileLinesOverrideTheChildsOwnPreferences) {
     EXPECT_EQ(hatch->Parent(), obj.get());
 }
 
+// A "depth" token on a children-file line is kept for the child, as the object's own preferences
+// line keeps it for the object itself.
+TEST(ObjectLoad, DepthTokenOnAChildrenFileLineIsKeptForTheChild) {
+    TempAppFolder app;
+    app.runtime.registries = std::make_unique<Registries>();
+    auto doctor = SimpleObject("doctor", 10, 10).Create(app);
+    app.runtime.registries->globalObjects.Add("doctor", doctor);
+    ObjectContent child = SimpleObject("hatch", 10, 10);
+    child.preferences = "depth_3";
+    child.Write(app);
+    ObjectContent room = SimpleObject("room", 800, 600);
+    room.preferences = "depth_2";
+    room.children = {"<PreviousDirectory>\\hatch\\header.txt depth_7", "GlobalObject_doctor depth_9"};
+    auto obj = room.Create(app);
+    ASSERT_EQ(obj->Children().Size(), 2u);
+    EXPECT_EQ(InnerOf(obj).Depth(), "2");
+    EXPECT_EQ(InnerOf(obj->Children().At(0)).Depth(), "7");
+    EXPECT_EQ(InnerOf(doctor).Depth(), "9");
+}
+
+// Line 5 of a screen's data file: "randomhotspot" and, in the third underscore token, the global
+// object the screen gets as an extra child before it loads.
+TEST(ObjectLoad, RandomHotspotOnLineFiveOfAScreensDataFile) {
+    TempAppFolder app;
+    app.runtime.registries = std::make_unique<Registries>();
+    auto star = SimpleObject("star", 10, 10).Create(app);
+    app.runtime.registries->globalObjects.Add("star", star);
+    SimpleObject("hatch", 10, 10).Write(app);
+
+    ObjectContent hall = SimpleObject("hall", 800, 600);
+    hall.type = "hall";
+    hall.dataLine5 = "randomhotspot_1_Star";
+    hall.children = {"<PreviousDirectory>\\hatch\\header.txt"};
+    auto screen = hall.Create(app);
+    ASSERT_EQ(screen->Children().Size(), 2u);
+    EXPECT_EQ(screen->Children().At(0), star);  // added before the screen loads its children
+    EXPECT_EQ(screen->Children().At(1)->ObjectName(), "hatch");
+    EXPECT_EQ(star->Parent(), nullptr);  // its parent is left as it was
+    EXPECT_TRUE(app.diag.Problems().empty());
+
+    ObjectContent button = SimpleObject("lamp", 10, 10);  // not a screen: line 5 is not read
+    button.dataLine5 = "randomhotspot_1_star";
+    EXPECT_EQ(button.Create(app)->Children().Size(), 0u);
+
+    ObjectContent missing = SimpleObject("cellar", 800, 600);
+    missing.type = "overlay";
+    missing.dataLine5 = "randomhotspot_1_comet";
+    EXPECT_EQ(missing.Create(app)->Children().Size(), 0u);
+    ASSERT_EQ(app.diag.Problems().size(), 1u);
+    EXPECT_EQ(app.diag.Problems()[0].line, 5);
+    EXPECT_NE(app.diag.Problems()[0].message.find("comet"), std::string::npos);
+}
+
 TEST(ObjectLoad, GlobalObjectLinesShareTheRegistryObjectAndSkipMissingOnes) {
     TempAppFolder app;
     app.runtime.registries = std::make_unique<Registries>();

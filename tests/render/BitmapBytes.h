@@ -83,3 +83,51 @@ inline std::string EncodeBitmap(const TestImage& image, int bitCount, bool topDo
     }
     return out + pixels;
 }
+
+// A 16- or 32-bit bitmap with bit-field masks (compression 3). infoSize 40 puts the three masks
+// after the header; 108 (a version 4 header) holds them inside it. Each channel is scaled to its
+// mask's width, rounded.
+inline std::string EncodeBitFieldsBitmap(const TestImage& image, int bitCount, std::uint32_t red, std::uint32_t green,
+                                         std::uint32_t blue, std::uint32_t infoSize = 40, bool topDown = false) {
+    auto scaled = [](std::uint8_t v, std::uint32_t mask) {
+        if (!mask) return std::uint32_t(0);
+        int shift = 0;
+        while (!((mask >> shift) & 1u)) ++shift;
+        const std::uint64_t top = mask >> shift;
+        return std::uint32_t(((v * top + 127) / 255) << shift) & mask;
+    };
+    size_t rowBytes = ((size_t(image.width) * bitCount + 31) / 32) * 4;
+    std::string pixels;
+    for (int row = 0; row < image.height; ++row) {
+        int y = topDown ? row : image.height - 1 - row;
+        std::string line;
+        for (int x = 0; x < image.width; ++x) {
+            const RGB& c = image.At(x, y);
+            PutLE(line, scaled(c.r, red) | scaled(c.g, green) | scaled(c.b, blue), bitCount / 8);
+        }
+        line.resize(rowBytes, '\0');
+        pixels += line;
+    }
+    const std::uint32_t masksAfter = infoSize == 40 ? 12 : 0;
+    const std::uint32_t headerBytes = 14 + infoSize + masksAfter;
+    std::string out = "BM";
+    PutLE(out, headerBytes + std::uint32_t(pixels.size()), 4);
+    PutLE(out, 0, 4);
+    PutLE(out, headerBytes, 4);
+    PutLE(out, infoSize, 4);
+    PutLE(out, std::uint32_t(image.width), 4);
+    PutLE(out, std::uint32_t(topDown ? -image.height : image.height), 4);
+    PutLE(out, 1, 2);
+    PutLE(out, std::uint32_t(bitCount), 2);
+    PutLE(out, 3, 4);  // bit fields
+    PutLE(out, std::uint32_t(pixels.size()), 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 2835, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, 0, 4);
+    PutLE(out, red, 4);
+    PutLE(out, green, 4);
+    PutLE(out, blue, 4);
+    out.resize(14 + infoSize + masksAfter, '\0');  // the rest of a longer header: no alpha, no colour space
+    return out + pixels;
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <ostream>
 
@@ -60,6 +61,62 @@ INSTANTIATE_TEST_SUITE_P(Depths, BitmapDepths, ::testing::Values(
     DepthCase{1, false}, DepthCase{4, false}, DepthCase{8, false}, DepthCase{16, false}, DepthCase{24, false},
     DepthCase{32, false}, DepthCase{8, true}, DepthCase{24, true}, DepthCase{32, true}),
     [](const auto& info) { return std::to_string(info.param.bitCount) + (info.param.topDown ? "_top_down" : "_bottom_up"); });
+
+// Valid bitmaps load whatever their bit-field masks: the ones SDL has a pixel format for and the
+// ones it has not (10 or 11 bits a channel, 4 bits, blue on top).
+struct BitFieldsCase {
+    const char* name;
+    int bitCount;
+    std::uint32_t red, green, blue;
+    std::uint32_t infoSize;
+    bool topDown;
+    bool eightBitColours;  // the masks hold every 8-bit value (else only 0 and 255 are tried)
+};
+void PrintTo(const BitFieldsCase& c, std::ostream* os) { *os << c.name; }
+
+class BitmapBitFields : public RenderFixture, public ::testing::WithParamInterface<BitFieldsCase> {};
+
+TEST_P(BitmapBitFields, ReadsEveryPixel) {
+    const BitFieldsCase& c = GetParam();
+    TestImage image = Pattern(5, 3, 6);
+    if (c.eightBitColours) {
+        image.At(1, 1) = RGB{17, 130, 254};
+        image.At(4, 2) = RGB{1, 2, 3};
+    } else {
+        for (RGB& p : image.pixels)
+            if (p == kKeyColour) p = RGB{255, 0, 255};
+    }
+    app.WriteRaw("bf.bmp", EncodeBitFieldsBitmap(image, c.bitCount, c.red, c.green, c.blue, c.infoSize, c.topDown));
+    PlainRenderer renderer;
+    ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
+    std::string error;
+    auto picture = renderer.LoadPicture(Path("bf.bmp"), &error);
+    ASSERT_TRUE(picture) << error;
+    ASSERT_EQ(picture->Width(), 5);
+    ASSERT_EQ(picture->Height(), 3);
+    // Channels of 8 bits or more come back exactly; narrower ones as near as their bits allow.
+    const int tolerance = c.eightBitColours ? 0 : 2;
+    auto near = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            auto pixel = renderer.PicturePixel(*picture, x, y);
+            ASSERT_TRUE(pixel.has_value());
+            RGB got = *pixel, want = image.At(x, y);
+            EXPECT_TRUE(near(got.r, want.r) && near(got.g, want.g) && near(got.b, want.b))
+                << x << "," << y << ": " << int(got.r) << " " << int(got.g) << " " << int(got.b);
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Masks, BitmapBitFields, ::testing::Values(
+    BitFieldsCase{"ten_bits_a_channel", 32, 0x3FF00000, 0x000FFC00, 0x000003FF, 40, false, true},
+    BitFieldsCase{"ten_bits_in_a_v4_header_top_down", 32, 0x3FF00000, 0x000FFC00, 0x000003FF, 108, true, true},
+    BitFieldsCase{"eleven_eleven_ten", 32, 0xFFE00000, 0x001FFC00, 0x000003FF, 40, false, true},
+    BitFieldsCase{"eight_bits_blue_on_top", 32, 0x000000FF, 0x0000FF00, 0x00FF0000, 40, false, true},
+    BitFieldsCase{"eight_bits_in_the_high_bytes", 32, 0xFF000000, 0x00FF0000, 0x0000FF00, 40, false, true},
+    BitFieldsCase{"five_six_five", 16, 0xF800, 0x07E0, 0x001F, 40, false, false},
+    BitFieldsCase{"four_bits_a_channel", 16, 0x0F00, 0x00F0, 0x000F, 40, false, false},
+    BitFieldsCase{"six_five_five_blue_low", 16, 0xFC00, 0x03E0, 0x001F, 40, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct BadFileCase {
     const char* name;

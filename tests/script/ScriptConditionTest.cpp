@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Wildcards, ConditionPattern, testing::Values(
     // Only the first "*" is special.
     PatternCase{"a*b", "*a*b", true},
     PatternCase{"xab", "*a*b", false},
-    // A lone "*" takes any value.
-    PatternCase{"anything", "*", true},
+    // A lone "*": the first occurrence of an empty text ends only an empty value.
+    PatternCase{"anything", "*", false},
     PatternCase{"", "*", true},
     // Without "*", the whole value, without regard to case.
     PatternCase{"handmouseclick", "handmouseclick", true},

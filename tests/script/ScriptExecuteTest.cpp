@@ -128,11 +128,15 @@ TEST(ScriptExecute, AMissingVariableReadsAsEmptyAndIsReportedOnceWithFileAndLine
     for (int i = 0; i < 3; ++i) state.Execute(ActionIs("happy"), target);
     EXPECT_EQ(target.statements, (Lines{"change any", "change unhappy", "change any", "change unhappy",
                                         "change any", "change unhappy"}));
-    ASSERT_EQ(diag.Count(), 2u);  // one per condition, not one per run
-    EXPECT_EQ(diag.Problems()[0].file, "\\Info\\face.txt");
+    // The lone "*" (it holds for the empty value) is reported when the script is read; then the
+    // missing variable once per condition, not once per run.
+    ASSERT_EQ(diag.Count(), 3u);
     EXPECT_EQ(diag.Problems()[0].line, 2);
-    EXPECT_NE(diag.Problems()[0].message.find("\"mood\""), std::string::npos);
-    EXPECT_EQ(diag.Problems()[1].line, 5);
+    EXPECT_NE(diag.Problems()[0].message.find("\"*\" alone"), std::string::npos);
+    EXPECT_EQ(diag.Problems()[1].file, "\\Info\\face.txt");
+    EXPECT_EQ(diag.Problems()[1].line, 2);
+    EXPECT_NE(diag.Problems()[1].message.find("\"mood\""), std::string::npos);
+    EXPECT_EQ(diag.Problems()[2].line, 5);
 }
 
 TEST(ScriptExecute, AConditionWithTooFewWordsNeverHolds) {

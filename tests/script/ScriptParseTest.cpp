@@ -49,6 +49,14 @@ INSTANTIATE_TEST_SUITE_P(Grammar, ScriptShape, testing::Values(
     ShapeCase{"EndInsideAWordEndsTheBlock",
               {"begin", "change open", "mtp toobj_friend_changestate_open", "change never", "end"},
               "begin[action(change open)]"},
+    // The first line after "begin" is a statement whatever letters it holds; only the word
+    // "end" itself ends the block there.
+    ShapeCase{"FirstStatementContainingEndIsKept",
+              {"begin", "mtp toobj_friend_changestate_open", "end"},
+              "begin[action(mtp toobj_friend_changestate_open)]"},
+    ShapeCase{"FirstStatementStartingWithEndIsKept", {"begin", "endless loop", "change a", "end"},
+              "begin[action(endless loop) action(change a)]"},
+    ShapeCase{"EndWordFirstEndsTheBlockWhateverFollows", {"begin", "End of the block", "change never"}, "begin"},
     // A branch ends only at "elseif", "else" or "endif"; "end" alone is a statement there.
     ShapeCase{"EndInsideAWordStaysInABranch",
               {"begin", "if action = a", "mtp toobj_friend_changestate_open", "endif", "end"},
@@ -184,7 +192,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, MalformedScript, testing::Values(
     MalformedCase{"LinesAfterTheEnd", {"begin", "change a", "end", "", "change b"},
                   {{5, "never runs"}}, "begin[action(change a)]"},
     MalformedCase{"EndInsideAWordCutsTheBlockShort",
-                  {"begin", "mtp toobj_friend_changestate_open", "change b", "end"}, {{3, "never runs"}}, "begin"},
+                  {"begin", "change a", "mtp toobj_friend_changestate_open", "change b", "end"}, {{4, "never runs"}},
+                  "begin[action(change a)]"},
+    MalformedCase{"LoneStarPattern", {"if action = *", "change a", "endif"}, {{1, "holds only for an empty value"}},
+                  "if[boolif1( action = *)[action(change a)]]"},
     // Inside a block the line would end the block first; at the top or in a branch the "if" ends at once.
     MalformedCase{"IfLineWithEnd", {"if action = friendmouseclick", "change a", "endif"},
                   {{1, "contains \"end\" or \"else\""}, {2, "never runs"}}, "if"},

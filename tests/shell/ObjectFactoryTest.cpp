@@ -2,17 +2,17 @@
 
 #include <typeinfo>
 
+#include "arcade/PlayAreaObject_Bkr.h"
 #include "arcade/PlayAreaObject_Bob.h"
+#include "arcade/PlayAreaObject_Shtr.h"
 #include "objects/types/BodyViewObject.h"
 #include "objects/types/ButtonObject.h"
 #include "canvas/CanvasObject.h"
 #include "objects/types/MenuObject.h"
 #include "objects/types/PatientObject.h"
-#include "objects/types/PieMenuObject.h"
+#include "widgets/PieMenuObject.h"
 #include "objects/types/PlanetObject.h"
-#include "objects/types/PlayAreaObject_Bkr.h"
-#include "objects/types/PlayAreaObject_Shtr.h"
-#include "objects/types/PointSystemObject.h"
+#include "widgets/PointSystemObject.h"
 #include "objects/types/PuzzleObject.h"
 #include "objects/types/QuestionObject.h"
 #include "objects/types/ScreenObject.h"

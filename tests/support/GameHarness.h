@@ -7,6 +7,7 @@
 #include "flow/GameLogicLayer.h"
 #include "shell/Registries.h"
 #include "support/MiniGame.h"
+#include "widgets/QuestionLists.h"
 
 class GameHarness {
 public:
@@ -28,6 +29,7 @@ public:
         LoadGlobalPictures(rt);
         LoadGlobalObjects(rt);
         LoadGlobalHotspotObjects(rt);
+        LoadQuestionListsAtStart(rt);
         logic->SetExitHandler([this] { exited = true; });
         logic->Initialize();
         logic->TurnOn();

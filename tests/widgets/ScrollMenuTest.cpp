@@ -209,3 +209,18 @@ TEST(ScrollMenu, PaintingScreenReachesItsMenusByName) {
     paint->SendMessage("toobj_scrollmenupens_scrollbackward");
     EXPECT_EQ(ShownTools(*pens), (std::vector<std::string>{"part0", "part1", "part2", "part3"}));
 }
+
+TEST(ScrollMenu, ADataFileWithoutASettingsLineShowsThreeDownFromTheCorner) {
+    TempAppFolder app;
+    auto menu = MakeStrip(app, 5, "");
+    ASSERT_TRUE(menu);
+    // Four lines only: the fifth is missing altogether.
+    app.Write("Info/T/menu/data.txt", {"<CurrentDirectory>\\states.txt", "nothing", "nothing", "nothing"});
+    menu = CreateGameObject(app.runtime, app.App() + "\\Info\\T\\menu\\header.txt", nullptr);
+    ASSERT_TRUE(menu);
+    menu->TurnOn();
+    EXPECT_EQ(ShownTools(*menu), (std::vector<std::string>{"part0", "part1", "part2"}));
+    EXPECT_EQ(Child(*menu, "part0").xpos(), 0);
+    EXPECT_EQ(Child(*menu, "part0").ypos(), 96);
+    EXPECT_EQ(Child(*menu, "forwardarrow").ypos(), 3 * 85 + 25 + 85);
+}

@@ -2,10 +2,40 @@
 
 #include "objects/types/ToolsBarLayout.h"
 #include "shell/ContentFiles.h"
+#include "shell/Diagnostics.h"
+#include "shell/Runtime.h"
 #include "shell/Registries.h"
 #include "shell/StringProcedures.h"
 
 bool ScreenObject::IsToolsBar() const { return EqualsNoCase(ObjectName(), "tools"); }
+
+void ScreenObject::LoadObject(const std::string& objType, const std::string& objName, const std::string& dataFileName,
+                              int depth, ObjectContainer* Parent, int& width, int& height, const std::string& Children,
+                              GameObject* derivedObject, const std::string& preferences,
+                              SurfaceHandle DrawingSurfaceNew) {
+    AddRandomHotspot(dataFileName);
+    ForwardingObject::LoadObject(objType, objName, dataFileName, depth, Parent, width, height, Children, derivedObject,
+                                 preferences, DrawingSurfaceNew);
+}
+
+void ScreenObject::AddRandomHotspot(const std::string& dataFileName) {
+    Runtime& runtime = Inner().GetRuntime();
+    // A missing data file is reported by the load that follows.
+    auto in = runtime.files->OpenIfExists(dataFileName);
+    if (!in || in->Lines().size() < 5) return;
+    const std::string& line = in->Lines()[4];
+    if (!ContainsNoCase(line, "randomhotspot")) return;
+    auto tokens = SplitNonEmpty(line, "_");
+    std::string name = tokens.size() > 2 ? tokens[2] : std::string();
+    GameObjectPtr hotspot = name.empty() ? nullptr : FindGlobalObject(runtime, name);
+    if (!hotspot) {
+        if (runtime.diag)
+            runtime.diag->Warn(dataFileName, 5, name.empty() ? "\"randomhotspot\" names no global object"
+                                                             : "there is no global object \"" + name + "\"");
+        return;
+    }
+    AddChildObject(hotspot);
+}
 
 void ScreenObject::LayOut() {
     if (!IsToolsBar()) return;

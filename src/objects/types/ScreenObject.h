@@ -8,6 +8,13 @@ class ScreenObject : public ForwardingObject {
 public:
     using ForwardingObject::ForwardingObject;
 
+    // Before the screen loads, line 5 of its data file may give it an extra child: a line that
+    // contains "randomhotspot" names, in its third underscore token, a global object that is
+    // added first among the children (its parent is left as it was).
+    void LoadObject(const std::string& objType, const std::string& objName, const std::string& dataFileName, int depth,
+                    ObjectContainer* Parent, int& width, int& height, const std::string& Children,
+                    GameObject* derivedObject, const std::string& preferences,
+                    SurfaceHandle DrawingSurfaceNew) override;
     void HandleMessage(const std::string& message, GameObject* child, bool verifyMode, bool& isValid) override;
     void TurnOn() override;
 
@@ -15,6 +22,7 @@ public:
 
 private:
     bool IsToolsBar() const;
+    void AddRandomHotspot(const std::string& dataFileName);
     void LayOut();
     void RemoveTools(bool keepMedicalBook);
 

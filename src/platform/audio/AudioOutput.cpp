@@ -146,18 +146,28 @@ void AudioOutput::Update() {
 void AudioOutput::Render(float* out, int frames) {
     std::fill(out, out + static_cast<std::size_t>(frames) * kOutputChannels, 0.0f);
     for (AudioVoice* voice : m_voices) voice->Render(out, frames);
+    const float gain = m_masterGain.load(std::memory_order_relaxed);
     float peakLeft = 0, peakRight = 0;
     for (int i = 0; i < frames; ++i) {
         float& left = out[2 * i];
         float& right = out[2 * i + 1];
-        left = std::clamp(left, -1.0f, 1.0f);
-        right = std::clamp(right, -1.0f, 1.0f);
+        left = std::clamp(left * gain, -1.0f, 1.0f);
+        right = std::clamp(right * gain, -1.0f, 1.0f);
         peakLeft = std::max(peakLeft, std::fabs(left));
         peakRight = std::max(peakRight, std::fabs(right));
     }
     if (peakLeft > m_peakLeft.load(std::memory_order_relaxed)) m_peakLeft.store(peakLeft, std::memory_order_relaxed);
     if (peakRight > m_peakRight.load(std::memory_order_relaxed)) m_peakRight.store(peakRight, std::memory_order_relaxed);
     m_framesRendered.fetch_add(frames, std::memory_order_relaxed);
+}
+
+void AudioOutput::SetMasterVolume(int percent) {
+    m_masterPercent = std::clamp(percent, 0, 100);
+    m_masterGain.store(static_cast<float>(m_masterPercent) / 100.0f, std::memory_order_relaxed);
+}
+
+void AudioOutput::SetPaused(bool paused) {
+    if (m_device) SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
 }
 
 void AudioOutput::ResetPeaks() {

@@ -51,6 +51,14 @@ public:
     // device's callback and the silent sink call it; a benchmark may call it on a silent sink.
     void Render(float* out, int frames);
 
+    // The player's volume setting, 0 to 100 (clamped): scales everything mixed; 100 leaves the
+    // sounds as they are.
+    void SetMasterVolume(int percent);
+    int MasterVolume() const { return m_masterPercent; }
+    // Stops the sound card while the game is in the background; every sound resumes where it
+    // was. The silent sink needs nothing: it follows the game's clock, which stands still then.
+    void SetPaused(bool paused);
+
     // The lock that keeps the mixer away while a voice changes. Not reentrant.
     void LockMixer();
     void UnlockMixer();
@@ -96,6 +104,8 @@ private:
     std::atomic<std::int64_t> m_framesRendered{0};
     std::atomic<float> m_peakLeft{0};
     std::atomic<float> m_peakRight{0};
+    std::atomic<float> m_masterGain{1.0f};
+    int m_masterPercent = 100;
 };
 
 // Holds an output's mixer lock for a scope; a null output needs none.

@@ -1,5 +1,7 @@
 #include "platform/audio/DShowObj.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -198,7 +200,12 @@ void DShowObj::Initialize(const std::string& fileName) {
     p.volume = kFullVolume;
     p.balance = 0;
     std::string error;
-    if (!p.Open(path, &error) && p.boxes) p.boxes->Show(kBoxCaption, fileName + "\n" + error, BoxButtons::OK);
+    if (!p.Open(path, &error)) {
+        // The box shows the platform's own error text under the program's caption; the file it
+        // is about goes to the diagnostic stream, for whoever mends the content.
+        std::fprintf(stderr, "%s: cannot be played: %s\n", fileName.c_str(), error.c_str());
+        if (p.boxes) p.boxes->Show(kBoxCaption, error, BoxButtons::OK);
+    }
 }
 
 void DShowObj::Play() {

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_shape.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -23,23 +25,74 @@ void PutPixel(SDL_Surface* s, int x, int y, Uint32 pixel) {
     reinterpret_cast<Uint32*>(row)[x] = pixel;
 }
 
+// The display's scale, applied to every dialog: every coordinate the dialogs use is a logical
+// pixel, drawn as Scaled(n) real pixels, text rendered at the scaled size so it stays sharp.
+int Scaled(int v) { return static_cast<int>(std::lround(v * DialogScale())); }
+// A logical pixel's block of real pixels.
+SDL_Rect Block(int x, int y, int w, int h) { return SDL_Rect{Scaled(x), Scaled(y), Scaled(x + w) - Scaled(x), Scaled(y + h) - Scaled(y)}; }
+
+void PutBlock(SDL_Surface* s, int x, int y, Uint32 pixel) {
+    if (DialogScale() == 1.0) return PutPixel(s, x, y, pixel);
+    SDL_Rect r = Block(x, y, 1, 1);
+    SDL_FillRect(s, &r, pixel);
+}
+
+// Copies a picture into the block of logical pixels at `at` (nearest pixels when scaled).
+void BlitScaled(SDL_Surface* from, const SDL_Rect* source, SDL_Surface* to, SDL_Rect at) {
+    if (DialogScale() == 1.0) {
+        SDL_BlitSurface(from, source, to, &at);
+        return;
+    }
+    SDL_Rect real = Block(at.x, at.y, at.w, at.h);
+    SDL_BlitScaled(from, source, to, &real);
+}
+
+double ScaleFromEnvironment() {
+    for (const char* name : {"BUILDAROO_SCALE", "GDK_SCALE"}) {
+        if (const char* v = std::getenv(name)) {
+            double scale = std::atof(v);
+            if (scale >= 1.0) return scale;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
+
+double ScaleForDpi(double dpi) {
+    if (dpi <= 0) return 1.0;
+    // Quarter steps; ordinary displays (up to about 107 dpi) stay at 1.
+    double scale = std::round(dpi / 96.0 * 4.0) / 4.0;
+    return scale < 1.25 ? 1.0 : std::min(scale, 4.0);
+}
+
+double DialogScale() {
+    static double scale = 0;
+    if (scale > 0) return scale;
+    double fromEnvironment = ScaleFromEnvironment();
+    if (fromEnvironment > 0) return scale = std::min(fromEnvironment, 4.0);
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return 1.0;  // asked again once there is a display
+    float ddpi = 0, hdpi = 0, vdpi = 0;
+    scale = SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 ? ScaleForDpi(hdpi) : 1.0;
+    return scale;
+}
 
 std::unique_ptr<DialogWindow> DialogWindow::Open(const std::string& caption, int width, int height, bool shaped) {
     if (!InitVideo()) return nullptr;
     std::unique_ptr<DialogWindow> w(new DialogWindow());
     w->m_width = width;
     w->m_height = height;
+    const int realWidth = Scaled(width), realHeight = Scaled(height);
     // Only the role-model window stays out of the task bar: a minimised dialog must have a way back.
     Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (shaped) {
         flags |= SDL_WINDOW_SKIP_TASKBAR;
-        w->m_window = SDL_CreateShapedWindow(caption.c_str(), 0, 0, static_cast<unsigned>(width),
-                                             static_cast<unsigned>(height), flags);
+        w->m_window = SDL_CreateShapedWindow(caption.c_str(), 0, 0, static_cast<unsigned>(realWidth),
+                                             static_cast<unsigned>(realHeight), flags);
         w->m_shaped = w->m_window != nullptr;
     }
     if (!w->m_window)
-        w->m_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+        w->m_window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, realWidth, realHeight, flags);
     if (!w->m_window) {
         std::fprintf(stderr, "Could not open the window %s: %s\n", caption.c_str(), SDL_GetError());
         return nullptr;
@@ -54,7 +107,7 @@ std::unique_ptr<DialogWindow> DialogWindow::Open(const std::string& caption, int
         SDL_GetWindowSurface(w->m_window);
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, old ? saved.c_str() : nullptr);
     }
-    w->m_picture = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    w->m_picture = SDL_CreateRGBSurfaceWithFormat(0, realWidth, realHeight, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!w->m_picture) {
         std::fprintf(stderr, "Could not make the picture of %s: %s\n", caption.c_str(), SDL_GetError());
         return nullptr;
@@ -73,10 +126,10 @@ DialogWindow::~DialogWindow() {
 unsigned DialogWindow::Id() const { return SDL_GetWindowID(m_window); }
 
 void DialogWindow::MoveTo(int x, int y) {
-    m_x = x;
-    m_y = y;
+    m_x = Scaled(x);
+    m_y = Scaled(y);
     m_placed = true;
-    SDL_SetWindowPosition(m_window, x, y);
+    SDL_SetWindowPosition(m_window, m_x, m_y);
 }
 
 void DialogWindow::Show(bool visible) {
@@ -95,7 +148,7 @@ void DialogWindow::Show(bool visible) {
 void DialogWindow::Minimise() { SDL_MinimizeWindow(m_window); }
 
 void DialogWindow::FillRect(int x, int y, int w, int h, std::uint32_t colour) {
-    SDL_Rect r{x, y, w, h};
+    SDL_Rect r = Block(x, y, w, h);
     SDL_FillRect(m_picture, &r, Mapped(m_picture, colour));
 }
 
@@ -105,7 +158,7 @@ void DialogWindow::DrawLine(int x1, int y1, int x2, int y2, std::uint32_t colour
     int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        PutPixel(m_picture, x1, y1, pixel);
+        PutBlock(m_picture, x1, y1, pixel);
         if (x1 == x2 && y1 == y2) break;
         int e2 = 2 * err;
         if (e2 >= dy) {
@@ -134,24 +187,31 @@ void DialogWindow::DrawEllipse(int x, int y, int w, int h, std::uint32_t colour,
         for (int px = x; px < x + w; ++px) {
             double mx = px + 0.5, my = py + 0.5;
             if (!inside(mx, my, cx, cy, rx, ry)) continue;
-            if (filled || !inside(mx, my, cx, cy, rx - 1.0, ry - 1.0)) PutPixel(m_picture, px, py, pixel);
+            if (filled || !inside(mx, my, cx, cy, rx - 1.0, ry - 1.0)) PutBlock(m_picture, px, py, pixel);
         }
 }
 
 void DialogWindow::DrawText(int x, int y, int w, int h, const std::string& text, const TextStyle& style) {
     if (text.empty()) return;
-    SDL_Surface* rendered = RenderText(text, style, w);
+    TextStyle real = style;
+    real.size = Scaled(style.size);
+    SDL_Rect box = Block(x, y, w, h);
+    SDL_Surface* rendered = RenderText(text, real, box.w);
     if (!rendered) return;
-    SDL_Rect box{x, y, w, h};
-    SDL_Rect at{x, y + (h - rendered->h) / 2, rendered->w, rendered->h};
-    if (style.centred && rendered->w < w) at.x = x + (w - rendered->w) / 2;
+    SDL_Rect at{box.x, box.y + (box.h - rendered->h) / 2, rendered->w, rendered->h};
+    if (style.centred && rendered->w < box.w) at.x = box.x + (box.w - rendered->w) / 2;
     SDL_SetClipRect(m_picture, &box);
     SDL_BlitSurface(rendered, nullptr, m_picture, &at);
     SDL_SetClipRect(m_picture, nullptr);
     SDL_FreeSurface(rendered);
 }
 
-int DialogWindow::TextWidth(const std::string& text, const TextStyle& style) const { return TextWidthOf(text, style); }
+int DialogWindow::TextWidth(const std::string& text, const TextStyle& style) const {
+    if (DialogScale() == 1.0) return TextWidthOf(text, style);
+    TextStyle real = style;
+    real.size = Scaled(style.size);
+    return static_cast<int>(std::ceil(TextWidthOf(text, real) / DialogScale()));
+}
 
 bool DialogWindow::DrawImage(const std::string& realPath, int x, int y, int w, int h) {
     auto found = m_images.find(realPath);
@@ -165,9 +225,9 @@ bool DialogWindow::DrawImage(const std::string& realPath, int x, int y, int w, i
         found = m_images.emplace(realPath, image).first;
     }
     if (!found->second) return false;
-    SDL_Rect source{0, 0, w, h};
-    SDL_Rect at{x, y, w, h};
-    SDL_BlitSurface(found->second, &source, m_picture, &at);
+    // Clipped to w x h of the picture, and to the picture itself.
+    SDL_Rect source{0, 0, std::min(w, found->second->w), std::min(h, found->second->h)};
+    BlitScaled(found->second, &source, m_picture, SDL_Rect{x, y, source.w, source.h});
     return true;
 }
 
@@ -175,8 +235,7 @@ void DialogWindow::DrawPixels(const std::uint32_t* pixels, int width, int height
     SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels), width, height, 32,
                                                            width * 4, SDL_PIXELFORMAT_XRGB8888);
     if (!from) return;
-    SDL_Rect at{x, y, width, height};
-    SDL_BlitSurface(from, nullptr, m_picture, &at);
+    BlitScaled(from, nullptr, m_picture, SDL_Rect{x, y, width, height});
     SDL_FreeSurface(from);
 }
 
@@ -202,6 +261,10 @@ void DialogWindow::Present() {
 
 bool DialogWindow::SaveScreenshot(const std::string& realPath) const { return SDL_SaveBMP(m_picture, realPath.c_str()) == 0; }
 
+namespace {
+int ToLogical(int real) { return static_cast<int>(std::floor(real / DialogScale())); }
+}  // namespace
+
 std::optional<DialogEvent> WaitDialogEvent(int timeoutMs) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return std::nullopt;
     SDL_Event e;
@@ -210,10 +273,10 @@ std::optional<DialogEvent> WaitDialogEvent(int timeoutMs) {
     case SDL_QUIT:
         return DialogEvent{DialogEvent::Kind::Quit};
     case SDL_MOUSEMOTION:
-        return DialogEvent{DialogEvent::Kind::MouseMove, e.motion.windowID, e.motion.x, e.motion.y};
+        return DialogEvent{DialogEvent::Kind::MouseMove, e.motion.windowID, ToLogical(e.motion.x), ToLogical(e.motion.y)};
     case SDL_MOUSEBUTTONDOWN:
         if (e.button.button != SDL_BUTTON_LEFT) return std::nullopt;
-        return DialogEvent{DialogEvent::Kind::MouseDown, e.button.windowID, e.button.x, e.button.y};
+        return DialogEvent{DialogEvent::Kind::MouseDown, e.button.windowID, ToLogical(e.button.x), ToLogical(e.button.y)};
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) return DialogEvent{DialogEvent::Kind::Close, e.window.windowID};
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED ||
@@ -230,7 +293,7 @@ void DesktopSize(int* width, int* height) {
     *height = 600;
     SDL_DisplayMode mode;
     if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        *width = mode.w;
-        *height = mode.h;
+        *width = static_cast<int>(mode.w / DialogScale());
+        *height = static_cast<int>(mode.h / DialogScale());
     }
 }

@@ -4,6 +4,10 @@
 // Windows bitmaps with the key colour see-through) and shown by Present. A shaped window lets
 // the desktop show through wherever it is painted in the key colour, where the window system
 // can do that. Colours are 0xRRGGBB.
+//
+// On a high-density display every dialog is drawn at the display's scale: all coordinates here
+// (sizes, positions, pointer events, the desktop size) are logical pixels, each drawn as a block
+// of real pixels, and text is rendered at the scaled size, so it stays sharp.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -84,7 +88,13 @@ struct DialogEvent {
 // the dialogs do not use).
 std::optional<DialogEvent> WaitDialogEvent(int timeoutMs);
 
-// Size of the desktop of the first display; 800 x 600 when unknown.
+// The dialogs' scale: BUILDAROO_SCALE or GDK_SCALE when set (1 or more), else from the first
+// display's density (ScaleForDpi), else 1. Fixed once known.
+double DialogScale();
+// 96 dpi and anything below 1.25 times that give 1; above, quarter steps up to 4.
+double ScaleForDpi(double dpi);
+
+// Size of the desktop of the first display in logical pixels; 800 x 600 when unknown.
 void DesktopSize(int* width, int* height);
 // The system's attention sound.
 void SystemBeep();

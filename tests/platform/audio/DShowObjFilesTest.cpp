@@ -38,13 +38,21 @@ TEST_F(PlayerTest, AFileThatCannotBeOpenedLeavesThePlayerWithoutAFile) {
     };
     for (const auto& bad : bads) {
         boxes.ClearShown();
+        testing::internal::CaptureStderr();
         auto player = Open(bad.contentPath);
+        const std::string diagnostics = testing::internal::GetCapturedStderr();
         ASSERT_EQ(boxes.Shown().size(), 1u) << bad.contentPath;
+        // The box: the platform's error text, and only that, under the program's caption.
         EXPECT_EQ(boxes.Shown()[0].caption, "Mediko");
         const std::string& text = boxes.Shown()[0].text;
-        EXPECT_NE(text.find(sounds.Name(bad.contentPath)), std::string::npos) << text;
-        EXPECT_NE(text.find(bad.why), std::string::npos) << text;
-        EXPECT_GT(text.size(), sounds.Name(bad.contentPath).size() + 2) << "an error text follows the name";
+        if (*bad.why) {
+            EXPECT_EQ(text, bad.why);
+        }
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find(sounds.Name(bad.contentPath)), std::string::npos) << text;
+        // The file is named on the diagnostic stream, with the same text.
+        EXPECT_NE(diagnostics.find(sounds.Name(bad.contentPath) + ": cannot be played: " + text), std::string::npos)
+            << diagnostics;
 
         EXPECT_FALSE(player->HasFile());
         EXPECT_EQ(player->FileName(), sounds.Name(bad.contentPath));

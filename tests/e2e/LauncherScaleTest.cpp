@@ -1,0 +1,27 @@
+// The launcher on a dense display: every window twice its size at the scale 2, and the pointer
+// still meets the buttons where they are shown.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "support/TempAppFolder.h"
+
+TEST(RealWindows, TheLauncherAtTheDisplayScaleIsLargerAndStillAnswersItsButtons) {
+    if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0)
+        GTEST_SKIP() << "xvfb-run and xdotool are needed";
+    TempAppFolder app;
+    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
+                          std::filesystem::copy_options::recursive);
+    std::string command = std::string("bash '") + BUILDAROO_SOURCE_DIR + "/tests/e2e/launcher_scale_xvfb.sh' '" +
+                          BUILDAROO_BINARY + "' '" + app.App() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
+    ::pclose(pipe);
+    EXPECT_NE(output.find("launcher Geometry:840x920"), std::string::npos) << output << app.Read("run.log");
+    EXPECT_NE(output.find("options Geometry:960x1024"), std::string::npos) << output << app.Read("run.log");
+}
