@@ -103,8 +103,6 @@ void AddMissionDeckPictures(std::vector<PictureJob>& jobs) {
     // Rooms whose own pictures are drawn elsewhere are taken off this list.
 
 
-    jobs.push_back({S + "paintshop/background.bmp", [] { return PlainRoom("PAINT SHOP", 24); }});
-
     jobs.push_back({S + "fuellab/background.bmp", [] { return PlainRoom("FUEL LAB", 25); }});
 
     jobs.push_back({S + "starmap/background.bmp", [] { return PlainRoom("STAR MAP", 26); }});

@@ -15,11 +15,13 @@ const char* kCaption = "ZoduzarOzuzir";
 std::string CodeOf(const std::string& word) {
     if (word == "mousemove") return "mm";
     if (word == "mouseclick") return "mc";
+    if (word == "mousedrag") return "md";
     return word;
 }
 std::string WordOf(const std::string& code) {
     if (code == "mm") return "mousemove";
     if (code == "mc") return "mouseclick";
+    if (code == "md") return "mousedrag";
     return code;
 }
 }  // namespace
@@ -103,7 +105,8 @@ void ZoduzarOzuzirObj::Record(const std::string& fileName) {
 void ZoduzarOzuzirObj::RecordUserAction(const std::string& action) {
     if (m_mode != Recording) return;
     auto parts = SplitNonEmpty(action, "_");
-    if (parts.size() < 3 || (parts[0] != "mouseclick" && parts[0] != "mousemove")) return;
+    if (parts.size() < 3 || (parts[0] != "mouseclick" && parts[0] != "mousemove" && parts[0] != "mousedrag"))
+        return;
     auto x = ParseNumber(parts[1]);
     auto y = ParseNumber(parts[2]);
     if (!x || !y) return;

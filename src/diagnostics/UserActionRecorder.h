@@ -3,7 +3,8 @@
 // file back into the game: the test tool of the engine.
 //
 // The action file holds seven-line records: "B", the type code, the action code, the number of
-// recorder ticks since the previous action, x, y, "E". Codes: "mc" mouseclick, "mm" mousemove.
+// recorder ticks since the previous action, x, y, "E". Codes: "mc" mouseclick, "mm" mousemove,
+// "md" mousedrag (a move with the button held: a paint stroke plays back as a stroke).
 #include <deque>
 #include <functional>
 #include <memory>
@@ -16,7 +17,7 @@ struct Runtime;
 class TextStream;
 
 struct UserActionObj {
-    std::string m_strType;    // "mouseclick" or "mousemove"
+    std::string m_strType;    // "mouseclick", "mousemove" or "mousedrag"
     std::string m_strAction;  // the same word
     int m_nCounter = 0;       // recorder ticks since the previous action
     int m_nX = 0;

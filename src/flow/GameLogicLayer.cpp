@@ -172,7 +172,8 @@ void GameLogicLayer::MapMouseCoords(int x, int y) { MovePointer(x, y, "mouseover
 void GameLogicLayer::MapMouseDrag(int x, int y) { MovePointer(x, y, "mousedrag"); }
 
 void GameLogicLayer::MovePointer(int x, int y, const char* verb) {
-    if (m_record) m_record("mousemove_" + std::to_string(x) + "_" + std::to_string(y));
+    if (m_record) m_record(std::string(verb == std::string("mousedrag") ? "mousedrag_" : "mousemove_") + std::to_string(x) +
+                           "_" + std::to_string(y));
     if (m_runtime.settings.personalization && m_personCursor) {
         m_personCursor->Setxpos(x - 82);
         m_personCursor->Setypos(y - 50);

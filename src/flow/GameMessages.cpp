@@ -82,11 +82,12 @@ void GameLogicLayer::HandleMessage(const std::string& message, GameObject* child
     } else if (Verb(t, "toobj")) {
         if (m_current) m_current->HandleMessage(message, nullptr, verifyMode, isValid);
         if (verifyMode) isValid = true;
-    } else if (Verb(t, "mouseclick") || Verb(t, "mousemove")) {
+    } else if (Verb(t, "mouseclick") || Verb(t, "mousemove") || Verb(t, "mousedrag")) {
         auto x = ParseNumber(Arg(t, 1));
         auto y = ParseNumber(Arg(t, 2));
         if (!x || !y) return;
         if (Verb(t, "mouseclick")) MapMouseClick(RoundToInt16(*x), RoundToInt16(*y));
+        else if (Verb(t, "mousedrag")) MapMouseDrag(RoundToInt16(*x), RoundToInt16(*y));
         else MapMouseCoords(RoundToInt16(*x), RoundToInt16(*y));
     } else if (Verb(t, "hideobj")) {
         if (verifyMode) { isValid = true; return; }

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "render/SurfacePixels.h"
+
 namespace {
 
 // Pictures larger than this are taken for damaged headers rather than allocated.
@@ -148,17 +150,59 @@ SDL_Surface* ReadBitmapFile(const std::string& realPath, std::string* error) {
         SetError(error, "Could not read " + realPath + ": " + (ec ? ec.message() : std::strerror(errno)));
         return nullptr;
     }
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::string bytes(static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (static_cast<size_t>(in.gcount()) != bytes.size()) {
         SetError(error, "Could not read " + realPath + ": " + std::strerror(errno));
         return nullptr;
     }
-    if (!CheckHeaders(bytes, realPath, error)) return nullptr;
+    return ReadBitmapBytes(bytes, realPath, error);
+}
+
+SDL_Surface* ReadBitmapBytes(const std::string& text, const std::string& name, std::string* error) {
+    std::vector<unsigned char> bytes(text.begin(), text.end());
+    if (!CheckHeaders(bytes, name, error)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* surface = rw ? SDL_LoadBMP_RW(rw, 1) : nullptr;
     // SDL knows only the bit fields of its own pixel formats; any other valid masks are read here.
-    if (!surface && HasBitFields(bytes)) return DecodeBitFields(bytes, realPath, error);
-    if (!surface) SetError(error, realPath + " could not be read as a bitmap: " + SDL_GetError());
+    if (!surface && HasBitFields(bytes)) return DecodeBitFields(bytes, name, error);
+    if (!surface) SetError(error, name + " could not be read as a bitmap: " + SDL_GetError());
     return surface;
+}
+
+std::string EncodeBitmap24(SDL_Surface* surface) {
+    auto put = [](std::string& out, std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) out.push_back(char((value >> (8 * i)) & 0xFF));
+    };
+    const int w = surface->w, h = surface->h;
+    const std::uint32_t rowBytes = ((std::uint32_t(w) * 3 + 3) / 4) * 4;
+    const std::uint32_t pixelBytes = rowBytes * std::uint32_t(h);
+    std::string out = "BM";
+    put(out, 54 + pixelBytes, 4);
+    put(out, 0, 4);
+    put(out, 54, 4);
+    put(out, 40, 4);
+    put(out, std::uint32_t(w), 4);
+    put(out, std::uint32_t(h), 4);
+    put(out, 1, 2);
+    put(out, 24, 2);
+    put(out, 0, 4);  // uncompressed
+    put(out, pixelBytes, 4);
+    put(out, 2835, 4);  // 72 dots per inch
+    put(out, 2835, 4);
+    put(out, 0, 4);
+    put(out, 0, 4);
+    out.reserve(out.size() + pixelBytes);
+    std::string row(rowBytes, '\0');
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            Uint8 r, g, b;
+            SDL_GetRGB(ReadPixelValue(surface, x, y), surface->format, &r, &g, &b);
+            row[size_t(x) * 3] = char(b);
+            row[size_t(x) * 3 + 1] = char(g);
+            row[size_t(x) * 3 + 2] = char(r);
+        }
+        out += row;
+    }
+    return out;
 }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "render/PaintPixels.h"
+
 class Window;
 
 // A loaded picture. Owned through shared_ptr: global pictures are shared by many objects.
@@ -109,6 +111,39 @@ public:
     virtual void DrawPointSprites(Picture& texture, std::span<const PointSprite> sprites, float size) {
         (void)texture, (void)sprites, (void)size;
     }
+
+    // --- Painting pictures: the 32-bit off-screen pictures the painting canvas works on (see
+    // PaintPixels.h), their key colour transparent in every copy. A back end without them
+    // answers none and copies nothing.
+    // A width x height picture of the key colour.
+    virtual std::shared_ptr<Picture> CreatePaintPicture(int width, int height) {
+        (void)width, (void)height;
+        return nullptr;
+    }
+    // A Windows bitmap held in memory, read into a painting picture of its own size; nullptr
+    // with the reason in error (name is the file the bytes came from, for the message).
+    virtual std::shared_ptr<Picture> ReadPaintPicture(const std::string& bytes, const std::string& name,
+                                                      std::string* error) {
+        (void)bytes, (void)name;
+        if (error) *error = "this display cannot paint";
+        return nullptr;
+    }
+    // A painting picture as the bytes of a Windows bitmap file; empty when it cannot.
+    virtual std::string PaintPictureBytes(Picture& picture) {
+        (void)picture;
+        return {};
+    }
+    // Copies the source rectangle of any picture, scaled, onto the destination rectangle of a
+    // painting picture (cut to it). skipKey: the source's key-coloured pixels are left out.
+    virtual void CopyToPaintPicture(Picture& from, Rect source, Picture& to, Rect destination, bool skipKey) {
+        (void)from, (void)source, (void)to, (void)destination, (void)skipKey;
+    }
+    // Opens a painting picture's pixels for direct work until UnlockPaintPixels.
+    virtual PaintPixels LockPaintPixels(Picture& picture) {
+        (void)picture;
+        return {};
+    }
+    virtual void UnlockPaintPixels(Picture& picture) { (void)picture; }
 
     // The colour of one pixel of the back surface (tests, screenshots).
     virtual RGB BackPixel(int x, int y) const = 0;

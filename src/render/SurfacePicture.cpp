@@ -70,6 +70,18 @@ std::unique_ptr<SurfacePicture> SurfacePicture::FromSurface(SDL_Surface* source,
     return picture;
 }
 
+std::unique_ptr<SurfacePicture> SurfacePicture::Blank(int width, int height, std::string* error) {
+    SDL_Surface* blank = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
+    if (!blank) {
+        if (error) *error = std::string("no surface for the painting: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_FillRect(blank, nullptr, kPaintKeyPixel);
+    auto picture = FromSurface(blank, SDL_PIXELFORMAT_XRGB8888, true, error);
+    SDL_FreeSurface(blank);
+    return picture;
+}
+
 SurfacePicture::~SurfacePicture() {
     if (m_surface) SDL_FreeSurface(m_surface);
 }
@@ -90,12 +102,28 @@ std::optional<RGB> SurfacePicture::Colour(int x, int y) const {
     return c;
 }
 
+const OpaqueRuns& SurfacePicture::Runs() const {
+    if (m_runsStale) {
+        m_runs.Build(m_surface, m_keyPixel);
+        m_runsStale = false;
+    }
+    return m_runs;
+}
+
+bool SurfacePicture::IsPaintPicture() const { return m_surface->format->format == SDL_PIXELFORMAT_XRGB8888; }
+
+PaintPixels SurfacePicture::OpenPixels() {
+    if (!IsPaintPicture()) return {};
+    return PaintPixels{static_cast<std::uint32_t*>(m_surface->pixels), m_surface->w, m_surface->h, m_surface->pitch / 4};
+}
+
 void SurfacePicture::TakePixelsOf(SurfacePicture& other) {
     std::swap(m_pixels, other.m_pixels);
     std::swap(m_surface, other.m_surface);
     std::swap(m_keyPixel, other.m_keyPixel);
     std::swap(m_keyed, other.m_keyed);
     std::swap(m_runs, other.m_runs);
+    std::swap(m_runsStale, other.m_runsStale);
 }
 
 template <typename Change>
@@ -103,7 +131,7 @@ void SurfacePicture::ChangePixels(Change change) {
     SDL_LockSurface(m_surface);
     change();
     SDL_UnlockSurface(m_surface);
-    m_runs.Build(m_surface, m_keyPixel);
+    m_runsStale = true;
 }
 
 void SurfacePicture::FillRaw(int width, int height, std::uint32_t pixel) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "render/OpaqueRuns.h"
+#include "render/PaintPixels.h"
 #include "render/Renderer.h"
 
 struct SDL_Surface;
@@ -20,6 +21,8 @@ public:
     // transparent in copies (also as SDL's colour key). nullptr when SDL cannot convert.
     static std::unique_ptr<SurfacePicture> FromSurface(SDL_Surface* source, std::uint32_t pixelFormat, bool keyed,
                                                        std::string* error);
+    // A painting picture (32-bit XRGB, keyed) of width x height, every pixel the key colour.
+    static std::unique_ptr<SurfacePicture> Blank(int width, int height, std::string* error);
     ~SurfacePicture() override;
     SurfacePicture(const SurfacePicture&) = delete;
     SurfacePicture& operator=(const SurfacePicture&) = delete;
@@ -31,8 +34,8 @@ public:
     bool Keyed() const { return m_keyed; }
     std::uint32_t KeyPixel() const { return m_keyPixel; }
     // True when some pixel has the key colour (only then do keyed copies need the colour key).
-    bool HasKeyPixels() const { return m_runs.HasGaps(); }
-    const OpaqueRuns& Runs() const { return m_runs; }
+    bool HasKeyPixels() const { return Runs().HasGaps(); }
+    const OpaqueRuns& Runs() const;
     std::uint32_t PixelValue(int x, int y) const;
     std::optional<RGB> Colour(int x, int y) const;
 
@@ -42,6 +45,12 @@ public:
     void FillRaw(int width, int height, std::uint32_t pixel);
     // Every pixel within width x height that is not the key pixel value becomes the colour.
     void Tint(int width, int height, RGB colour);
+
+    // Painting pictures only (32-bit XRGB): the pixels for direct work; none for other pictures.
+    bool IsPaintPicture() const;
+    PaintPixels OpenPixels();
+    // After the pixels were changed directly: the opaque runs are found again when next needed.
+    void PixelsChanged() { m_runsStale = true; }
 
 private:
     SurfacePicture() = default;
@@ -53,5 +62,7 @@ private:
     SDL_Surface* m_surface = nullptr;
     std::uint32_t m_keyPixel = 0;
     bool m_keyed = false;
-    OpaqueRuns m_runs;
+    // Found again lazily: a painting changes many times between two frames.
+    mutable OpaqueRuns m_runs;
+    mutable bool m_runsStale = false;
 };

@@ -173,6 +173,87 @@ void SurfaceRenderer::TintPicture(Picture& picture, int width, int height, RGB c
     if (SurfacePicture* own = Own(picture)) own->Tint(width, height, colour);
 }
 
+std::shared_ptr<Picture> SurfaceRenderer::CreatePaintPicture(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::shared_ptr<SurfacePicture> picture = SurfacePicture::Blank(width, height, nullptr);
+    return picture;
+}
+
+std::shared_ptr<Picture> SurfaceRenderer::ReadPaintPicture(const std::string& bytes, const std::string& name,
+                                                           std::string* error) {
+    SDL_Surface* file = ReadBitmapBytes(bytes, name, error);
+    if (!file) return nullptr;
+    std::string why;
+    std::shared_ptr<SurfacePicture> picture = SurfacePicture::FromSurface(file, SDL_PIXELFORMAT_XRGB8888, true, &why);
+    SDL_FreeSurface(file);
+    if (!picture && error) *error = name + ": " + why;
+    return picture;
+}
+
+std::string SurfaceRenderer::PaintPictureBytes(Picture& picture) {
+    SurfacePicture* own = Own(picture);
+    if (!own || !own->IsPaintPicture()) return {};
+    return EncodeBitmap24(own->Surface());
+}
+
+// Copies gathered before the change show the painting as it was when they were asked for.
+void SurfaceRenderer::CopyToPaintPicture(Picture& from, Rect source, Picture& to, Rect destination, bool skipKey) {
+    SurfacePicture* src = Own(from);
+    SurfacePicture* dst = Own(to);
+    if (!src || !dst || !dst->IsPaintPicture()) return;
+    // The source rectangle is cut to the picture; the destination to the painting.
+    Rect s = source;
+    s.w = std::min(s.x + s.w, src->Width()) - std::max(s.x, 0);
+    s.h = std::min(s.y + s.h, src->Height()) - std::max(s.y, 0);
+    s.x = std::max(s.x, 0);
+    s.y = std::max(s.y, 0);
+    if (s.w <= 0 || s.h <= 0 || destination.w <= 0 || destination.h <= 0) return;
+    Flush();
+    int left = std::max(destination.x, 0), top = std::max(destination.y, 0);
+    int right = std::min(destination.x + destination.w, dst->Width());
+    int bottom = std::min(destination.y + destination.h, dst->Height());
+    if (left >= right || top >= bottom) return;
+    SDL_Surface* in = src->Surface();
+    PaintPixels out = dst->OpenPixels();
+    const bool samePixels = src->IsPaintPicture();
+    const std::uint32_t key = src->KeyPixel();
+    const bool unscaled = s.w == destination.w && s.h == destination.h;
+    for (int y = top; y < bottom; ++y) {
+        int sy = s.y + (unscaled ? y - destination.y : int(std::int64_t(y - destination.y) * s.h / destination.h));
+        std::uint32_t* row = &out.At(0, y);
+        if (samePixels && unscaled && !skipKey) {
+            std::memcpy(row + left, PixelAddress(in, s.x + left - destination.x, sy), size_t(right - left) * 4);
+            continue;
+        }
+        for (int x = left; x < right; ++x) {
+            int sx = s.x + (unscaled ? x - destination.x : int(std::int64_t(x - destination.x) * s.w / destination.w));
+            std::uint32_t value = ReadPixelValue(in, sx, sy);
+            if (value == key) {
+                if (!skipKey) row[x] = kPaintKeyPixel;
+                continue;
+            }
+            if (!samePixels) {
+                Uint8 r, g, b;
+                SDL_GetRGB(value, in->format, &r, &g, &b);
+                value = PackPaintPixel(r, g, b);
+            }
+            row[x] = value;
+        }
+    }
+    dst->PixelsChanged();
+}
+
+PaintPixels SurfaceRenderer::LockPaintPixels(Picture& picture) {
+    SurfacePicture* own = Own(picture);
+    if (!own) return {};
+    Flush();
+    return own->OpenPixels();
+}
+
+void SurfaceRenderer::UnlockPaintPixels(Picture& picture) {
+    if (SurfacePicture* own = Own(picture)) own->PixelsChanged();
+}
+
 std::uint32_t SurfaceRenderer::BackPixelValue(int x, int y) const {
     if (!m_back || x < 0 || y < 0 || x >= m_back->w || y >= m_back->h) return 0;
     Flush();

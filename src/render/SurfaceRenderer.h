@@ -34,6 +34,13 @@ public:
     void TintPicture(Picture& picture, int width, int height, RGB colour) override;
     // Every pixel of a frame counts as opaque here.
     std::optional<RGB> PicturePixel(Picture&, int, int) override { return std::nullopt; }
+    std::shared_ptr<Picture> CreatePaintPicture(int width, int height) override;
+    std::shared_ptr<Picture> ReadPaintPicture(const std::string& bytes, const std::string& name,
+                                              std::string* error) override;
+    std::string PaintPictureBytes(Picture& picture) override;
+    void CopyToPaintPicture(Picture& from, Rect source, Picture& to, Rect destination, bool skipKey) override;
+    PaintPixels LockPaintPixels(Picture& picture) override;
+    void UnlockPaintPixels(Picture& picture) override;
     RGB BackPixel(int x, int y) const override;
     bool SaveScreenshot(const std::string& realPath) const override;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "canvas/CanvasTables.h"
 #include "diagnostics/EventLog.h"
 #include "effects/ParticleTextures.h"
 #include "launcher/GameObjectCharacter.h"
@@ -131,6 +132,8 @@ bool GameApp::InitSequence() {
     tick();
     LoadGlobalPictures(m_runtime);
     tick();
+    // The canvases' undo ring, before the global canvas loads.
+    PrepareCanvasTables(m_runtime);
     LoadGlobalObjects(m_runtime, tick);
     m_runtime.globalCanvas = FindGlobalObject(m_runtime, "GlobalCanvas");
     tick();
@@ -266,6 +269,7 @@ void GameApp::Shutdown() {
     }
     m_runtime.globalCanvas.reset();
     ReleaseGlobalRegistries(m_runtime);
+    m_runtime.canvasTables.reset();  // their pictures go before the renderer
     m_runtime.animatedObjects.clear();
     m_runtime.logicLayer = nullptr;
     m_runtime.eventLog.reset();

@@ -8,7 +8,7 @@
 #include "arcade/PlayAreaObject_Shtr.h"
 #include "objects/types/BodyViewObject.h"
 #include "objects/types/ButtonObject.h"
-#include "objects/types/CanvasObject.h"
+#include "canvas/CanvasObject.h"
 #include "objects/types/MenuObject.h"
 #include "objects/types/PatientObject.h"
 #include "widgets/PieMenuObject.h"

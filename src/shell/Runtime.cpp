@@ -1,5 +1,6 @@
 #include "shell/Runtime.h"
 
+#include "canvas/CanvasTables.h"
 #include "diagnostics/EventLog.h"
 #include "effects/ParticleTextures.h"
 
@@ -14,4 +15,5 @@ Runtime::~Runtime() {
     // collections they touch still exist.
     globalCanvas.reset();
     registries.reset();
+    canvasTables.reset();
 }

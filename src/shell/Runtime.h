@@ -18,6 +18,7 @@ class Registries;
 class Renderer;
 class AudioOutput;
 class TestingObject;
+struct CanvasTables;
 struct QuestionLists;
 class ParticleTextures;
 
@@ -77,6 +78,8 @@ struct Runtime {
     std::map<std::string, std::weak_ptr<GameObject>> currentPlayAreas;
     ObjectContainer* logicLayer = nullptr;  // the game logic layer: parent of screens and global objects
     std::shared_ptr<GameObject> globalCanvas;
+    // The canvases' pen table and undo ring (canvas/CanvasTables.h); made at start-up.
+    std::unique_ptr<CanvasTables> canvasTables;
     InventionRect inventionRect;
     std::unique_ptr<TestingObject> eventLog;
     // The question list and the question sound list (widgets/QuestionLists.h).

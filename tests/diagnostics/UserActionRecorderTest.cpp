@@ -85,6 +85,28 @@ TEST(UserActionRecorder, AMissingOrTruncatedFileDoesNotCrash) {
     EXPECT_EQ(tester.ActionsLeft(), 0u);
 }
 
+// A move with the button held is kept as a drag, so a recorded paint stroke plays back as one
+// and not as the pointer passing over.
+TEST(UserActionRecorder, DragsAreRecordedAndPlayedBackAsDrags) {
+    TempAppFolder app;
+    {
+        ZoduzarOzuzirObj recorder(app.runtime);
+        recorder.Initialize(100, nullptr, 0);
+        recorder.Record("stroke.txt");
+        recorder.RecordUserAction("mousedrag_15_25");
+        recorder.StopTesting();
+    }
+    EXPECT_EQ(app.Read("stroke.txt"), "B\r\nmd\r\nmd\r\n0\r\n15\r\n25\r\nE\r\n");
+    std::vector<std::string> played;
+    ZoduzarOzuzirObj player(app.runtime);
+    player.SetQuiet(true);
+    player.Initialize(100, [&](const std::string& m) { played.push_back(m); }, 0);
+    ASSERT_TRUE(player.Play("stroke.txt"));
+    app.timers.AdvanceBy(1000);
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0], "mousedrag_15_25");
+}
+
 // Each action is added to the end of the recording in place: the file is never written anew (a
 // rewrite would put a new file in its place and cost more with every action), its text is the
 // same records as before, and what was on disk stays as it was.
