@@ -71,7 +71,7 @@ void ReadGameMode(ContentFiles& files, Settings& settings) {
 }
 
 void SaveOptions(ContentFiles& files, const Settings& settings) {
-    WriteOneLine(files, kPersonalizeFile, settings.personalization ? "On" : "Off");
+    SavePersonalization(files, settings);
     WriteOneLine(files, kGraphicsModeFile, settings.colourDepth == 32 ? "32" : "16");
     std::string difficulty = "Normal";
     if (IsEasy(settings.difficulty)) difficulty = "Easy";
@@ -91,3 +91,7 @@ bool CrashGuardOn(ContentFiles& files) {
 }
 
 void WriteCrashGuard(ContentFiles& files, bool running) { WriteOneLine(files, kGameRunningFile, running ? "On" : "Off"); }
+
+void SavePersonalization(ContentFiles& files, const Settings& settings) {
+    WriteOneLine(files, kPersonalizeFile, settings.personalization ? "On" : "Off");
+}
