@@ -47,11 +47,12 @@ bool ToRgb(SDL_Surface* source, RgbPixels* out, std::string* error) {
     return true;
 }
 
-// Box-averages the picture down by a whole factor and then, for the rest, by picking: one pass
-// over the pixels, so a very large photo costs about what decoding it cost.
+// Box-averages the picture down by the whole factor that keeps it at least maxSide long, then
+// picks pixels for the rest: one pass over the pixels, so a very large photo costs little beside
+// decoding it.
 RgbPixels ScaleDown(const RgbPixels& from, int maxSide) {
     int longer = std::max(from.width, from.height);
-    int factor = (longer + maxSide - 1) / maxSide;
+    int factor = std::max(1, longer / maxSide);
     int w = std::max(1, from.width / factor), h = std::max(1, from.height / factor);
     RgbPixels boxed;
     boxed.width = w;
@@ -77,7 +78,7 @@ RgbPixels ScaleDown(const RgbPixels& from, int maxSide) {
                 (sums[static_cast<size_t>(x) * 3 + 2] / n);
     }
     if (std::max(w, h) <= maxSide) return boxed;
-    // Still a little too large (a side that was not a whole multiple): pick the nearest pixels.
+    // Still too large (the side was not a whole multiple): pick the nearest pixels.
     RgbPixels picked;
     double scale = static_cast<double>(maxSide) / std::max(w, h);
     picked.width = std::max(1, static_cast<int>(w * scale));
@@ -133,4 +134,34 @@ bool ReadBitmapPixels(const std::string& realPath, RgbPixels* out, std::string* 
     bool ok = ToRgb(surface, out, error);
     SDL_FreeSurface(surface);
     return ok;
+}
+
+namespace {
+
+SDL_Surface* SurfaceOf(const RgbPixels& picture) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(picture.pixels.data()), picture.width,
+                                              picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_XRGB8888);
+}
+
+bool Written(int result, SDL_Surface* surface, const std::string& realPath, std::string* error) {
+    SDL_FreeSurface(surface);
+    if (result == 0) return true;
+    SetError(error, "Could not write " + realPath + ": " + IMG_GetError());
+    return false;
+}
+
+}  // namespace
+
+bool WriteJpegFile(const std::string& realPath, const RgbPixels& picture, int quality, std::string* error) {
+    if (!ImageLibraryReady(error)) return false;
+    SDL_Surface* surface = SurfaceOf(picture);
+    if (!surface) return Written(-1, surface, realPath, error);
+    return Written(IMG_SaveJPG(surface, realPath.c_str(), quality), surface, realPath, error);
+}
+
+bool WritePngFile(const std::string& realPath, const RgbPixels& picture, std::string* error) {
+    if (!ImageLibraryReady(error)) return false;
+    SDL_Surface* surface = SurfaceOf(picture);
+    if (!surface) return Written(-1, surface, realPath, error);
+    return Written(IMG_SavePNG(surface, realPath.c_str()), surface, realPath, error);
 }

@@ -20,3 +20,8 @@ bool ReadPhotoFile(const std::string& realPath, int maxSide, RgbPixels* out, std
 
 // Reads a Windows bitmap the game wrote or ships (the face, the suit, the figure).
 bool ReadBitmapPixels(const std::string& realPath, RgbPixels* out, std::string* error);
+
+// Writes a picture as a JPEG (quality 1 to 100) or a PNG file: the tests and benchmarks make the
+// kind of photos parents choose with these.
+bool WriteJpegFile(const std::string& realPath, const RgbPixels& picture, int quality, std::string* error);
+bool WritePngFile(const std::string& realPath, const RgbPixels& picture, std::string* error);

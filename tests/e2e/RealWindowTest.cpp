@@ -3,9 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include "render/PhotoFile.h"
 #include "support/MiniGame.h"
 #include "support/RunBinary.h"
@@ -20,14 +17,14 @@ int PlayInRealWindows(const TempAppFolder& app, const std::string& yes, const st
 }
 // A 400 x 300 JPEG: blue, with a green square from (150, 100) to (250, 200) for the face.
 bool WriteTestPhoto(const std::string& path) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 400, 300, 32, SDL_PIXELFORMAT_XRGB8888);
-    if (!s) return false;
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 30, 40, 200));
-    SDL_Rect face{150, 100, 100, 100};
-    SDL_FillRect(s, &face, SDL_MapRGB(s->format, 40, 200, 50));
-    bool ok = IMG_SaveJPG(s, path.c_str(), 95) == 0;
-    SDL_FreeSurface(s);
-    return ok;
+    RgbPixels photo;
+    photo.width = 400;
+    photo.height = 300;
+    photo.pixels.assign(400 * 300, 0x1E28C8);
+    for (int y = 100; y < 200; ++y)
+        for (int x = 150; x < 250; ++x) photo.pixels[static_cast<size_t>(y * 400 + x)] = 0x28C832;
+    std::string error;
+    return WriteJpegFile(path, photo, 95, &error);
 }
 bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") == 0; }
 }  // namespace

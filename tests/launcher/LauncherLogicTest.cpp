@@ -394,12 +394,11 @@ TEST_F(LauncherTest, TheWebButtonAndTheLinksOpenTheirAddresses) {
     EXPECT_EQ(app.boxes.Shown()[0].text, "Could not open " + desktop.opened[3]);
 }
 
-TEST_F(LauncherTest, PersonaliseSaysItIsNotAvailableYetAndTheLauncherStays) {
+TEST_F(LauncherTest, PersonaliseHidesTheLauncherAndShowsThePhotoWizard) {
     Load();
     Click(kLauncher, kPersonalize);
-    ASSERT_EQ(app.boxes.Shown().size(), 1u);
-    EXPECT_EQ(app.boxes.Shown()[0].caption, "Mediko");
-    EXPECT_EQ(Shown(), (std::vector{kRoleModel, kLauncher}));
+    EXPECT_TRUE(app.boxes.Shown().empty());
+    EXPECT_EQ(Shown(), (std::vector{kRoleModel, LauncherWindow::SelectPicture}));
     EXPECT_EQ(logic.Outcome(), LauncherOutcome::Running);
 }
 

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <filesystem>
 
 #include "render/PhotoFile.h"
@@ -10,13 +7,15 @@
 
 namespace {
 
-// A picture with a left half of one colour and a right half of another, written by SDL2_image.
-SDL_Surface* Halves(int w, int h, std::uint32_t left, std::uint32_t right, Uint8 alpha = 255) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
-    SDL_FillRect(s, &l, SDL_MapRGBA(s->format, (left >> 16) & 0xFF, (left >> 8) & 0xFF, left & 0xFF, alpha));
-    SDL_FillRect(s, &r, SDL_MapRGBA(s->format, (right >> 16) & 0xFF, (right >> 8) & 0xFF, right & 0xFF, alpha));
-    return s;
+// A picture with a left half of one colour and a right half of another.
+RgbPixels Halves(int w, int h, std::uint32_t left, std::uint32_t right) {
+    RgbPixels p;
+    p.width = w;
+    p.height = h;
+    p.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.pixels[static_cast<size_t>(y * w + x)] = x < w / 2 ? left : right;
+    return p;
 }
 
 bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
@@ -30,31 +29,35 @@ bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
 TEST(PhotoFile, AJpegPhotoLargerThanTheLimitIsScaledDownForTheWindows) {
     TempAppFolder app;
     std::string path = (app.Root() / "big.JPG").string();
-    SDL_Surface* s = Halves(3000, 2000, 0xD02020, 0x2020D0);
-    ASSERT_EQ(IMG_SaveJPG(s, path.c_str(), 90), 0) << IMG_GetError();
-    SDL_FreeSurface(s);
+    std::string error;
+    ASSERT_TRUE(WriteJpegFile(path, Halves(3000, 2000, 0xD02020, 0x2020D0), 90, &error)) << error;
     auto before = std::filesystem::last_write_time(path);
     RgbPixels photo;
-    std::string error;
     ASSERT_TRUE(ReadPhotoFile(path, 1600, &photo, &error)) << error;
-    EXPECT_EQ(photo.width, 1500);  // halved: the longer side no more than 1600
-    EXPECT_EQ(photo.height, 1000);
-    EXPECT_TRUE(Near(photo.pixels[10 * 1500 + 10], 0xD02020, 12));
-    EXPECT_TRUE(Near(photo.pixels[10 * 1500 + 1490], 0x2020D0, 12));
+    EXPECT_EQ(photo.width, 1600);  // the longer side at the limit, the shape kept
+    EXPECT_EQ(photo.height, 1066);
+    EXPECT_TRUE(Near(photo.pixels[10 * 1600 + 10], 0xD02020, 12));
+    EXPECT_TRUE(Near(photo.pixels[10 * 1600 + 1590], 0x2020D0, 12));
     EXPECT_EQ(std::filesystem::last_write_time(path), before);  // only read
 }
 
-TEST(PhotoFile, APngWithSeeThroughPixelsLiesOnWhite) {
+TEST(PhotoFile, APngAndAPhotoWithinTheLimitKeepTheirSizeAndPixels) {
     TempAppFolder app;
-    std::string path = (app.Root() / "clear.png").string();
-    SDL_Surface* s = Halves(40, 20, 0x000000, 0x000000, 0);
-    ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(s);
-    RgbPixels photo;
+    std::string path = (app.Root() / "small.png").string();
     std::string error;
+    ASSERT_TRUE(WritePngFile(path, Halves(41, 20, 0x102030, 0xF0E0D0), &error)) << error;
+    RgbPixels photo;
     ASSERT_TRUE(ReadPhotoFile(path, 1600, &photo, &error)) << error;
-    ASSERT_EQ(photo.width, 40);
-    EXPECT_EQ(photo.pixels[0], 0xFFFFFFu);
+    ASSERT_EQ(photo.width, 41);
+    ASSERT_EQ(photo.height, 20);
+    EXPECT_EQ(photo.pixels[0], 0x102030u);
+    EXPECT_EQ(photo.pixels[40], 0xF0E0D0u);
+    // Not a whole multiple of the limit: averaged by two, then picked down to it.
+    ASSERT_TRUE(ReadPhotoFile(path, 16, &photo, &error)) << error;
+    EXPECT_EQ(photo.width, 16);
+    EXPECT_EQ(photo.height, 8);
+    EXPECT_EQ(photo.pixels[0], 0x102030u);
+    EXPECT_EQ(photo.pixels[15], 0xF0E0D0u);
 }
 
 TEST(PhotoFile, WhatIsNoPictureSaysSoAndNamesTheFile) {

@@ -9,8 +9,9 @@ namespace {
 
 constexpr std::uint32_t kSkin = 0xD09070;
 
-// Inside-ness expected for the pixel (x, y) of the 32 x 32 face, told by its centre.
-using Expected = std::function<bool(double cx, double cy)>;
+// Inside-ness expected for the pixel (x, y) of the 32 x 32 face, told by its centre: 1 inside,
+// 0 outside, -1 either (the centre lies exactly on the outline).
+using Expected = std::function<int(double cx, double cy)>;
 
 struct CutCase {
     std::string name;
@@ -23,24 +24,27 @@ struct CutCase {
 // pixel as it was, so the face shows the mask itself.
 std::vector<CutCase> Cases() {
     return {
-        {"Triangle", 64, 64, {{10, 10}, {42, 10}, {10, 42}}, [](double x, double y) { return x + y < 32; }},
+        {"Triangle", 64, 64, {{10, 10}, {42, 10}, {10, 42}}, [](double x, double y) { return int(x + y < 32); }},
         // A U: the square without the notch from the top middle down to half way.
         {"Concave", 64, 64, {{0, 0}, {12, 0}, {12, 16}, {20, 16}, {20, 0}, {32, 0}, {32, 32}, {0, 32}},
-         [](double x, double y) { return !(x > 12 && x < 20 && y < 16); }},
+         [](double x, double y) { return int(!(x > 12 && x < 20 && y < 16)); }},
         // A bow tie: the outline crosses itself in the middle; both lobes are filled.
         {"SelfCrossingBowTie", 40, 40, {{0, 0}, {32, 32}, {32, 0}, {0, 32}},
-         [](double x, double y) { return (x > y && x > 32 - y) || (x < y && x < 32 - y); }},
+         [](double x, double y) {
+             if (x == y || x == 32 - y) return -1;
+             return int((x > y && x > 32 - y) || (x < y && x < 32 - y));
+         }},
         // Twice round the square: every pixel is enclosed twice, which the winding rule fills
         // (an even-odd rule would leave it empty).
         {"TwiceRound", 40, 40, {{0, 0}, {32, 0}, {32, 32}, {0, 32}, {0, 0}, {32, 0}, {32, 32}, {0, 32}},
-         [](double, double) { return true; }},
-        {"TwoPointsOnly", 40, 40, {{0, 0}, {32, 32}}, [](double, double) { return false; }},
-        {"OnePoint", 40, 40, {{5, 5}}, [](double, double) { return false; }},
-        {"NoPoints", 40, 40, {}, [](double, double) { return false; }},
+         [](double, double) { return 1; }},
+        {"TwoPointsOnly", 40, 40, {{0, 0}, {32, 32}}, [](double, double) { return 0; }},
+        {"OnePoint", 40, 40, {{5, 5}}, [](double, double) { return 0; }},
+        {"NoPoints", 40, 40, {}, [](double, double) { return 0; }},
         // Half the square lies left of and above the photo: there is no photo there, so that part
         // is outside the face.
         {"PointsOutsideThePhoto", 40, 40, {{-16, -16}, {16, -16}, {16, 16}, {-16, 16}},
-         [](double x, double y) { return x > 16 && y > 16; }},
+         [](double x, double y) { return int(x > 16 && y > 16); }},
     };
 }
 
@@ -58,7 +62,9 @@ TEST_P(FaceCutting, MaskPixels) {
     std::string first;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x) {
-            std::uint32_t want = c.inside(x + 0.5, y + 0.5) ? kSkin : kKeyColourRGB;
+            int inside = c.inside(x + 0.5, y + 0.5);
+            if (inside < 0) continue;
+            std::uint32_t want = inside ? kSkin : kKeyColourRGB;
             if (face.At(x, y) != want && wrong++ == 0)
                 first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
         }

@@ -195,7 +195,6 @@ TEST_F(WizardTest, UndoResetScrollingAndGoingBack) {
     EXPECT_EQ(logic.Wizard().Outline().Count(), 0);  // two points go together
 
     // Scrolled, a click lands on the same photo pixel as before.
-    logic.Wizard();
     Rect bar = kHScrollRect;
     logic.PointerPressed(LauncherWindow::PartitionPicture, bar.x + bar.w - 4, bar.y + 4);  // right arrow
     EXPECT_EQ(logic.Wizard().HScroll().value, 1);
@@ -218,7 +217,7 @@ TEST_F(WizardTest, UndoResetScrollingAndGoingBack) {
     EXPECT_EQ(logic.Wizard().Outline().Count(), 0);
 
     // Back to stage 1: the points stay; forward again: they are gone and the photo is at 0, 0.
-    ClickPhoto(50, 50);
+    ClickPhoto(300, 400);  // where the scrolled photo shows
     Press(LauncherWindow::PartitionPicture, kPrevious);
     EXPECT_EQ(logic.Wizard().Outline().Count(), 1);
     Press(LauncherWindow::SelectPicture, kNext);
