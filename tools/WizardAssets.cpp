@@ -19,8 +19,8 @@ struct WizardButton {
 void AddWizardPictures(std::vector<PictureJob>& jobs) {
     const WizardButton buttons[] = {
         {"back", 120, 44, P::violet, "BACK", 22},        {"next", 120, 44, P::green, "NEXT", 22},
-        {"browse", 160, 44, P::teal, "BROWSE...", 20},   {"previous", 100, 40, P::violet, "BACK", 20},
-        {"undo", 100, 40, P::indigo, "UNDO", 20},        {"reset", 100, 40, P::red, "RESET", 20},
+        {"browse", 160, 44, P::teal, "BROWSE...", 20},   {"previous", 120, 44, P::violet, "BACK", 22},
+        {"undo", 120, 44, P::indigo, "UNDO", 22},        {"reset", 120, 44, P::red, "RESET", 22},
         {"up", 48, 40, P::indigo, "UP", 14},             {"down", 48, 40, P::indigo, "DOWN", 12},
         {"left", 48, 40, P::indigo, "LEFT", 12},         {"right", 48, 40, P::indigo, "RIGHT", 11},
         {"finish", 120, 44, P::green, "FINISH", 22},     {"open", 120, 40, P::green, "OPEN", 22},

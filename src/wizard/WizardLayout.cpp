@@ -22,10 +22,10 @@ WindowLayout MakePartitionPicture() {
     WindowLayout l{LauncherWindow::PartitionPicture, "Draw Points Around the Face", kPartitionWidth, kPartitionHeight,
                    kLauncherGreen, 14, {}, {}, {}, {}};
     // The buttons sit in the band above the photo.
-    l.buttons.push_back({kPrevious, {12, 72, 100, 40}, "previous", "Previous"});
-    l.buttons.push_back({kUndo, {120, 72, 100, 40}, "undo", "Undo"});
-    l.buttons.push_back({kReset, {228, 72, 100, 40}, "reset", "Reset"});
-    l.buttons.push_back({kNext, {680, 72, 100, 40}, "next", "Next"});
+    l.buttons.push_back({kPrevious, {12, 70, 120, 44}, "previous", "Previous"});
+    l.buttons.push_back({kUndo, {140, 70, 120, 44}, "undo", "Undo"});
+    l.buttons.push_back({kReset, {268, 70, 120, 44}, "reset", "Reset"});
+    l.buttons.push_back({kNext, {660, 70, 120, 44}, "next", "Next"});
     AddTitleButtons(l, kMinimise);
     l.labels.push_back({{12, 8, 400, 36}, " Stage 2 of 4", 27, true, false});
     l.labels.push_back({{12, 44, 771, 24},

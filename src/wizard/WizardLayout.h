@@ -43,7 +43,7 @@ inline constexpr Rect kHScrollRect{4, kPartitionHeight - 4 - kScrollBarSize, kPa
 inline constexpr Rect kVScrollRect{kPartitionWidth - 4 - kScrollBarSize, kLabelsHeight, kScrollBarSize,
                                    kPartitionHeight - 4 - kScrollBarSize - kLabelsHeight};
 // The band's message (too few points, a file that could not be written).
-inline constexpr Rect kPartitionNoteRect{340, 76, 330, 32};
+inline constexpr Rect kPartitionNoteRect{396, 76, 256, 32};
 
 // Stage 3: the 64 x 128 figure inside a one-pixel border, and the note under it.
 inline constexpr Rect kFigureRect{100, 100, 64, 128};

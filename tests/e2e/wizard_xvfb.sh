@@ -52,7 +52,7 @@ inside() {
   click "$stage2" 250 316
   click "$stage2" 150 316
   sleep 0.3
-  stage3=$(click_until "$stage2" 730 92 "^Move the Head Onto the Doctor's Suit$")  # Next
+  stage3=$(click_until "$stage2" 720 92 "^Move the Head Onto the Doctor's Suit$")  # Next
   sleep 0.5
   click "$stage3" 348 178                                               # right: one pixel
   stage4=$(click_until "$stage3" 320 342 '^Thank You!$')                # Next
