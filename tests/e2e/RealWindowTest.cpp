@@ -54,9 +54,9 @@ TEST(RealWindows, TheDemoEditionFromTheLauncherIntoTheHallAndOut) {
     EXPECT_EQ(app.Read("HelpSys.txt").substr(0, 6), "True\r\n");  // the hall's first-time hint was given
 }
 
-// The photo wizard by mouse alone, then the game with the child's figure at the pointer.
-TEST(RealWindows, ThePhotoWizardFromTheLauncherAndThePersonCursorInTheGame) {
-    if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
+// The photo wizard by mouse alone (own chooser) or with the desktop's dialog driven by keys,
+// then the game with the child's figure at the pointer.
+void PersonaliseAndPlay(const std::string& chooser) {
     TempAppFolder app;
     std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
                           std::filesystem::copy_options::recursive);
@@ -71,7 +71,7 @@ TEST(RealWindows, ThePhotoWizardFromTheLauncherAndThePersonCursorInTheGame) {
 
     std::string command = std::string("bash '") + BUILDAROO_SOURCE_DIR + "/tests/e2e/wizard_xvfb.sh' '" +
                           BUILDAROO_BINARY + "' '" + app.App() + "' '" + (app.Root() / "photos").string() +
-                          "' 290 140 2>&1";
+                          "' 290 140 " + chooser + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << app.Read("run.log");
     EXPECT_EQ(app.Read("Personalize.txt"), "On\r\n") << app.Read("run.log");
     EXPECT_EQ(app.Read("photos/child.jpg"), photoBytes);  // the photo is never changed
@@ -100,4 +100,15 @@ TEST(RealWindows, ThePhotoWizardFromTheLauncherAndThePersonCursorInTheGame) {
         }
     EXPECT_GT(compared, 1000);
     EXPECT_EQ(differing, 0) << "of " << compared << " figure pixels";
+}
+
+TEST(RealWindows, ThePhotoWizardWithItsOwnChooserAndThePersonCursorInTheGame) {
+    if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
+    PersonaliseAndPlay("own");
+}
+
+TEST(RealWindows, ThePhotoWizardWithTheDesktopsOpenFileDialog) {
+    if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
+    if (std::system("command -v zenity >/dev/null") != 0) GTEST_SKIP() << "zenity is needed";
+    PersonaliseAndPlay("desktop");
 }

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Personalises the game through the photo wizard in real windows on a virtual X display, with
-# real input, then plays: launcher -> personalise -> Browse (the wizard's own chooser: the game
-# runs without zenity on its PATH) -> the photo -> an outline of four clicks -> Next -> the face
-# nudged right -> Next -> Finish -> Play -> the game, where the pointer rests at POINTER_X
-# POINTER_Y until Escape and the exit dialog's yes there end it. The game writes its last frame
-# to APP_FOLDER/game.bmp.
-# Usage: wizard_xvfb.sh BINARY APP_FOLDER PHOTO_FOLDER POINTER_X POINTER_Y
+# real input, then plays: launcher -> personalise -> Browse -> the photo -> an outline of four
+# clicks -> Next -> the face nudged right -> Next -> Finish -> Play -> the game, where the pointer
+# rests at POINTER_X POINTER_Y until Escape and the exit dialog's yes there end it. The game
+# writes its last frame to APP_FOLDER/game.bmp.
+# Usage: wizard_xvfb.sh BINARY APP_FOLDER PHOTO_FOLDER POINTER_X POINTER_Y own|desktop
 # (the photo folder holds the one picture to choose; the pointer is the exit dialog's yes).
+# "own": the game runs without zenity on its PATH, so the wizard's own chooser opens in the photo
+# folder and is clicked. "desktop": zenity's open-file dialog is driven by keys (Ctrl+L, the path,
+# Return).
 # Exit 0 when the game ended in order; the caller checks the files and the frame.
 set -euo pipefail
 bin=$1
@@ -14,6 +16,7 @@ app=$2
 photos=$3
 px=$4
 py=$5
+mode=$6
 export SDL_AUDIODRIVER=dummy
 
 inside() {
@@ -30,19 +33,44 @@ inside() {
     return 1
   }
   click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; sleep 0.3; }
-  # No zenity for the game: the wizard's own chooser opens, in the photo folder.
-  (cd "$photos" && PATH=/nonexistent exec "$bin" --windowed --app-folder "$app" --screenshot "$app/game.bmp") \
-    >"$app/run.log" 2>&1 &
+  if [ "$mode" = own ]; then
+    # No zenity for the game: the wizard's own chooser opens, in the photo folder.
+    (cd "$photos" && PATH=/nonexistent exec "$bin" --windowed --app-folder "$app" --screenshot "$app/game.bmp") \
+      >"$app/run.log" 2>&1 &
+  else
+    "$bin" --windowed --app-folder "$app" --screenshot "$app/game.bmp" >"$app/run.log" 2>&1 &
+  fi
   local pid=$!
   local launcher stage1 chooser stage2 stage3 stage4 game
   launcher=$(find_window '^Rocketto$')
   sleep 0.5
   stage1=$(click_until "$launcher" 210 204 '^Personalize Mediko$')      # personalise
   sleep 0.5
-  chooser=$(click_until "$stage1" 220 298 '^Open a Photo$')             # Browse...
-  sleep 0.5
-  click "$chooser" 100 110                                              # the photo (row 2): selected
-  click_until "$chooser" 100 110 '^Personalize Mediko$' >/dev/null      # clicked again: taken
+  if [ "$mode" = own ]; then
+    chooser=$(click_until "$stage1" 220 298 '^Open a Photo$')           # Browse...
+    sleep 0.5
+    click "$chooser" 100 110                                            # the photo (row 2): selected
+    click_until "$chooser" 100 110 '^Personalize Mediko$' >/dev/null    # clicked again: taken
+  else
+    local dialog=""
+    for _ in 1 2 3 4 5 6; do
+      click "$stage1" 220 298                                           # Browse...
+      dialog=$(timeout 6 xdotool search --sync --onlyvisible --class zenity 2>/dev/null | head -n 1 || true)
+      if [ -n "$dialog" ]; then break; fi
+    done
+    if [ -z "$dialog" ]; then kill "$pid"; echo "no open-file dialog" >&2; return 1; fi
+    sleep 1
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key --window "$dialog" ctrl+l
+    sleep 0.3
+    xdotool type --window "$dialog" --delay 20 "$photos/$(ls "$photos" | head -n 1)"
+    sleep 0.3
+    xdotool key --window "$dialog" Return
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      [ -z "$(xdotool search --onlyvisible --class zenity 2>/dev/null || true)" ] && break
+      sleep 0.3
+    done
+  fi
   sleep 0.5
   stage2=$(click_until "$stage1" 340 358 '^Draw Points Around the Face$')  # Next
   sleep 0.8
@@ -77,8 +105,8 @@ inside() {
   done
   wait "$pid"
 }
-if [ "${6:-}" = "--on-display" ]; then
+if [ "${7:-}" = "--on-display" ]; then
   inside
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$app" "$photos" "$px" "$py" --on-display
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$bin" "$app" "$photos" "$px" "$py" "$mode" --on-display
 fi
