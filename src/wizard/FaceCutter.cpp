@@ -16,22 +16,46 @@ int Channel(std::uint32_t c, int shift) { return static_cast<int>((c >> shift) &
 
 }  // namespace
 
-bool InsideByWinding(const std::vector<PhotoPoint>& polygon, int x, int y) {
-    if (polygon.size() < 3) return false;
-    const double px = x + 0.5, py = y + 0.5;
-    int winding = 0;
+namespace {
+
+struct Edge {
+    PhotoPoint a, b;
+};
+
+// The edges that cross the horizontal line through the centres of row y: only they can count.
+std::vector<Edge> EdgesAcrossRow(const std::vector<PhotoPoint>& polygon, int y) {
+    std::vector<Edge> edges;
+    const double py = y + 0.5;
     for (size_t i = 0; i < polygon.size(); ++i) {
         const PhotoPoint& a = polygon[i];
         const PhotoPoint& b = polygon[(i + 1) % polygon.size()];
+        if ((a.y <= py) != (b.y <= py)) edges.push_back({a, b});
+    }
+    return edges;
+}
+
+// The winding number of the centre of (x, y) from the edges that cross its row. The sums are
+// exact (whole and half numbers), so a centre on an edge always counts the same way.
+int Winding(const std::vector<Edge>& edges, int x, int y) {
+    const double px = x + 0.5, py = y + 0.5;
+    int winding = 0;
+    for (const Edge& e : edges) {
         // Which side of the edge a -> b the point lies on (positive: left).
-        double side = (b.x - a.x) * (py - a.y) - (px - a.x) * (b.y - a.y);
-        if (a.y <= py) {
-            if (b.y > py && side > 0) ++winding;  // an upward crossing with the point on its left
-        } else if (b.y <= py && side < 0) {
+        double side = double(e.b.x - e.a.x) * (py - e.a.y) - (px - e.a.x) * double(e.b.y - e.a.y);
+        if (e.a.y <= py) {
+            if (side > 0) ++winding;  // an upward crossing with the point on its left
+        } else if (side < 0) {
             --winding;  // a downward crossing with the point on its right
         }
     }
-    return winding != 0;
+    return winding;
+}
+
+}  // namespace
+
+bool InsideByWinding(const std::vector<PhotoPoint>& polygon, int x, int y) {
+    if (polygon.size() < 3) return false;
+    return Winding(EdgesAcrossRow(polygon, y), x, y) != 0;
 }
 
 PixelImage CutOutline(const PixelImage& photo, const std::vector<PhotoPoint>& points) {
@@ -47,14 +71,17 @@ PixelImage CutOutline(const PixelImage& photo, const std::vector<PhotoPoint>& po
     PixelImage cut(w, h, kKeyColourRGB);
     std::vector<PhotoPoint> moved;
     for (const auto& p : points) moved.push_back({p.x - minX, p.y - minY});
-    for (int y = 0; y < h; ++y)
+    if (moved.size() < 3) return cut;
+    for (int y = 0; y < h; ++y) {
+        const std::vector<Edge> edges = EdgesAcrossRow(moved, y);
         for (int x = 0; x < w; ++x) {
             int sx = minX + x, sy = minY + y;
             if (sx < 0 || sy < 0 || sx >= photo.width || sy >= photo.height) continue;
-            if (!InsideByWinding(moved, x, y)) continue;
+            if (Winding(edges, x, y) == 0) continue;
             std::uint32_t c = photo.At(sx, sy) & 0xFFFFFF;
             cut.Set(x, y, c == kKeyColourRGB ? kNudgedKey : c);
         }
+    }
     return cut;
 }
 
