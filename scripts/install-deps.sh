@@ -3,11 +3,11 @@
 set -euo pipefail
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils espeak-ng
+  xvfb xdotool x11-utils espeak-ng zenity
 )
 missing=()
 for p in "${packages[@]}"; do

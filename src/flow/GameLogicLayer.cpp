@@ -1,5 +1,7 @@
 #include "flow/GameLogicLayer.h"
 
+#include "flow/PersonFigure.h"
+
 #include "objects/SoundState.h"
 #include "render/Renderer.h"
 #include "shell/ContentFiles.h"
@@ -61,7 +63,7 @@ void GameLogicLayer::TurnOn() {
     m_cursorName = "hand";
     m_cursors = m_keeper->GetScreen("cursors");
     if (m_cursors) m_cursors->TurnOn();
-    if (m_runtime.settings.personalization) {
+    if (m_runtime.settings.personalization && PersonFigureUsable(m_runtime)) {
         m_personCursor = FindGlobalObject(m_runtime, "personcursor");
         if (m_personCursor && m_cursors) m_cursors->AddChildObject(m_personCursor);
     } else {

@@ -2,20 +2,9 @@
 
 #include "launcher/PictureButtons.h"
 #include "shell/StudioAddresses.h"
+#include "wizard/WizardLayout.h"
 
 namespace {
-
-constexpr int kTitleTop = 9;
-constexpr int kTitleSize = 24;
-
-// The three small title buttons: minimise, beep and close, from the right-hand edge.
-void AddTitleButtons(WindowLayout& l, int firstIndex) {
-    const int lefts[] = {l.width - 105, l.width - 73, l.width - 41};
-    const char* images[] = {"minimize", "beep", "close"};
-    const char* texts[] = {"_", "\u266A", "\u00D7"};
-    for (int i = 0; i < 3; ++i)
-        l.buttons.push_back({firstIndex + 2 * i, {lefts[i], kTitleTop, kTitleSize, kTitleSize}, images[i], texts[i]});
-}
 
 std::string WebLabelText() { return std::string(kMakerName) + " - " + kMakerWebPage; }
 
@@ -91,6 +80,16 @@ const ButtonSpec* SpecOf(const WindowLayout& layout, int index) {
 
 }  // namespace
 
+void AddTitleButtons(WindowLayout& l, int firstIndex) {
+    constexpr int kTitleTop = 9;
+    constexpr int kTitleSize = 24;
+    const int lefts[] = {l.width - 105, l.width - 73, l.width - 41};
+    const char* images[] = {"minimize", "beep", "close"};
+    const char* texts[] = {"_", "\u266A", "\u00D7"};
+    for (int i = 0; i < 3; ++i)
+        l.buttons.push_back({firstIndex + 2 * i, {lefts[i], kTitleTop, kTitleSize, kTitleSize}, images[i], texts[i]});
+}
+
 bool Contains(const Rect& r, int x, int y) { return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h; }
 
 const WindowLayout& LayoutOf(LauncherWindow window) {
@@ -102,7 +101,9 @@ const WindowLayout& LayoutOf(LauncherWindow window) {
     case LauncherWindow::AgeGroup: return age;
     case LauncherWindow::SafeMode: return safe;
     case LauncherWindow::Options: return options;
-    default: return launcher;
+    case LauncherWindow::Launcher:
+    case LauncherWindow::RoleModel: return launcher;
+    default: return WizardLayoutOf(window);
     }
 }
 

@@ -59,6 +59,10 @@ inline constexpr const char* kLauncherImageFolder = "\\Info\\launcher\\";
 inline constexpr std::uint32_t kLauncherGreen = 0xC0FFC0;
 inline constexpr std::uint32_t kLinkBlue = 0x0000C0;
 
+// The three small title buttons (minimise, beep, close) from the right-hand edge, 9 pixels from
+// the top, numbered firstIndex, firstIndex + 2 and firstIndex + 4.
+void AddTitleButtons(WindowLayout& layout, int firstIndex);
+
 // The dialog windows' layouts (not the role-model window, whose size is the character's).
 const WindowLayout& LayoutOf(LauncherWindow window);
 

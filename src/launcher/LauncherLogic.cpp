@@ -31,7 +31,10 @@ LauncherLogic::LauncherLogic(Runtime& runtime, LauncherServices& services, std::
     : m_rt(runtime),
       m_services(services),
       m_turnOffRoleModel(std::move(turnOffRoleModel)),
-      m_buttons{PictureButtons(0), PictureButtons(14), PictureButtons(8), PictureButtons(8), PictureButtons(8)} {}
+      m_wizard(runtime, services, [this](LauncherWindow w, bool visible) { Show(w, visible); }) {
+    for (int w = 1; w < kLauncherWindowCount; ++w)
+        m_buttons[static_cast<size_t>(w)] = PictureButtons(LayoutOf(static_cast<LauncherWindow>(w)).buttonCount);
+}
 
 bool LauncherLogic::Selected(OptionButton option) const {
     switch (option) {
@@ -123,6 +126,7 @@ void LauncherLogic::PointerPressed(LauncherWindow window, int x, int y) {
     if (hit.kind == Hit::Kind::Button) PressButton(window, hit.button);
     else if (hit.kind == Hit::Kind::Link) ClickLink(hit.link);
     else if (hit.kind == Hit::Kind::Option) ChooseOption(hit.option);
+    else if (IsWizardWindow(window)) m_wizard.PointerPressed(window, x, y);
 }
 
 void LauncherLogic::WindowClosed(LauncherWindow window) {
@@ -134,7 +138,9 @@ void LauncherLogic::WindowClosed(LauncherWindow window) {
         EndLauncher();
         return;
     }
-    if (Visible(window)) DialogOk(window);
+    if (!Visible(window)) return;
+    if (IsWizardWindow(window)) m_wizard.WindowClosed(window);
+    else DialogOk(window);
 }
 
 void LauncherLogic::PressButton(LauncherWindow window, int index) {
@@ -142,6 +148,7 @@ void LauncherLogic::PressButton(LauncherWindow window, int index) {
     if (index < 1 || index > m_buttons[Slot(window)].Count()) return;
     int normal = index % 2 == 0 ? index - 1 : index;
     if (window == LauncherWindow::Launcher) PressLauncherButton(normal);
+    else if (IsWizardWindow(window)) m_wizard.PressButton(window, normal);
     else PressDialogButton(window, normal);
 }
 
@@ -151,7 +158,7 @@ void LauncherLogic::PressLauncherButton(int button) {
         Play();
         break;
     case kPersonalize:
-        m_rt.boxes->Show(kAppTitle, "Putting your child's photo in the game is not available yet.");
+        m_wizard.Start();
         break;
     case kOptions:
         SetOptionsFromValues();

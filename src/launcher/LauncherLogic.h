@@ -8,6 +8,8 @@
 
 #include "launcher/LauncherWindows.h"
 #include "launcher/PictureButtons.h"
+#include "platform/dialogs/DesktopFileDialog.h"
+#include "wizard/WizardLogic.h"
 
 struct Runtime;
 
@@ -19,6 +21,13 @@ public:
     virtual void Minimise(LauncherWindow window) = 0;
     // Opens a web page or a "mailto:" address; false when nothing could open it.
     virtual bool OpenAddress(const std::string& address) = 0;
+    // The desktop's open-file dialog for the photo wizard; Unavailable (the wizard's own
+    // chooser stands in) where the desktop has none.
+    virtual FileDialogAnswer AskForPhoto(const std::string& title, const std::vector<FileFilter>& filters,
+                                         std::string* path) {
+        (void)title, (void)filters, (void)path;
+        return FileDialogAnswer::Unavailable;
+    }
 };
 
 enum class LauncherOutcome { Running, Play, Quit };
@@ -42,7 +51,10 @@ public:
     LinkLabel Underlined(LauncherWindow window) const { return m_underlined[Slot(window)]; }
     bool Selected(OptionButton option) const;
     // Grows whenever anything shown changes, so the view knows when to draw again.
-    unsigned Revision() const { return m_revision; }
+    unsigned Revision() const { return m_revision + m_wizard.Revision(); }
+    // The photo wizard, whose windows are the launcher's too.
+    WizardLogic& Wizard() { return m_wizard; }
+    const WizardLogic& Wizard() const { return m_wizard; }
 
     // Pointer events in window pixels.
     void PointerMoved(LauncherWindow window, int x, int y);
@@ -95,4 +107,6 @@ private:
     bool m_resetChosen = false;
     int m_volume = 100;  // Volume.txt, written by the options dialog's OK
     unsigned m_parentGateTurn = 0;  // which sum the parent gate asks next
+
+    WizardLogic m_wizard;
 };

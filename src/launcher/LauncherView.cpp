@@ -10,6 +10,7 @@
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
 #include "shell/Runtime.h"
+#include "wizard/WizardView.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ bool LauncherView::Open() {
     const int roleW = std::max(1, m_character->Width()), roleH = std::max(1, m_character->Height());
     m_windows[Slot(LauncherWindow::RoleModel)] = DialogWindow::Open("RoleModel", roleW, roleH, true);
     if (!m_windows[Slot(LauncherWindow::RoleModel)]) return false;
-    for (auto w : {LauncherWindow::Launcher, LauncherWindow::AgeGroup, LauncherWindow::SafeMode, LauncherWindow::Options}) {
+    for (int i = 1; i < kLauncherWindowCount; ++i) {
+        auto w = static_cast<LauncherWindow>(i);
         const WindowLayout& l = LayoutOf(w);
         m_windows[Slot(w)] = DialogWindow::Open(l.caption, l.width, l.height, false);
         if (!m_windows[Slot(w)]) return false;
@@ -50,7 +52,14 @@ bool LauncherView::Open() {
     int left = std::max(0, (desktopW - roleW - launcher.width) / 2);
     int top = std::max(0, (desktopH - std::max(roleH, launcher.height)) / 2);
     m_windows[Slot(LauncherWindow::RoleModel)]->MoveTo(left, top);
-    for (int w = 1; w < kLauncherWindowCount; ++w) m_windows[static_cast<size_t>(w)]->MoveTo(left + roleW, top);
+    for (int w = 1; w < kLauncherWindowCount; ++w) {
+        // A large window (the wizard's photo stage) moves left and up as far as it needs to stay
+        // on the desktop.
+        DialogWindow& win = *m_windows[static_cast<size_t>(w)];
+        int x = std::max(0, std::min(left + roleW, desktopW - win.Width()));
+        int y = std::max(0, std::min(top, desktopH - win.Height()));
+        win.MoveTo(x, y);
+    }
     return true;
 }
 
@@ -153,6 +162,7 @@ void LauncherView::DrawDialog(LauncherWindow window, const LauncherLogic& logic)
         style.size = 14;
         win.DrawText(r.x + d + 6, r.y, r.w - d - 6, r.h, option.caption, style);
     }
+    if (IsWizardWindow(window)) DrawWizardWindow(window, win, logic.Wizard());
     const PictureButtons& buttons = logic.Buttons(window);
     for (int index = 1; index <= l.buttonCount; ++index)
         if (buttons.Visible(index)) DrawButton(win, l, index);
@@ -218,3 +228,8 @@ void LauncherView::Minimise(LauncherWindow window) {
 }
 
 bool LauncherView::OpenAddress(const std::string& address) { return ::OpenAddress(address); }
+
+FileDialogAnswer LauncherView::AskForPhoto(const std::string& title, const std::vector<FileFilter>& filters,
+                                           std::string* path) {
+    return AskDesktopForFile(title, filters, path);
+}

@@ -40,6 +40,8 @@ public:
     void Beep() override;
     void Minimise(LauncherWindow window) override;
     bool OpenAddress(const std::string& address) override;
+    FileDialogAnswer AskForPhoto(const std::string& title, const std::vector<FileFilter>& filters,
+                                 std::string* path) override;
 
 private:
     static size_t Slot(LauncherWindow w) { return static_cast<size_t>(w); }

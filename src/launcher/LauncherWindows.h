@@ -1,8 +1,15 @@
 #pragma once
 // The windows and controls of the launcher, named once for the logic, the layout and the view.
 
-enum class LauncherWindow { RoleModel, Launcher, AgeGroup, SafeMode, Options };
-inline constexpr int kLauncherWindowCount = 5;
+// The photo wizard's four stages and its own file chooser (for desktops without an open-file
+// dialog) are dialogs of the launcher too: they share its look, its buttons and its event loop.
+enum class LauncherWindow {
+    RoleModel, Launcher, AgeGroup, SafeMode, Options,
+    SelectPicture, PartitionPicture, EditDoctorCursor, Done, ChooseFile,
+};
+inline constexpr int kLauncherWindowCount = 10;
+
+inline bool IsWizardWindow(LauncherWindow w) { return w >= LauncherWindow::SelectPicture; }
 
 enum class LinkLabel { None, WebPage, Support };
 

@@ -5,7 +5,7 @@
 
 class PictureButtons {
 public:
-    explicit PictureButtons(int count);
+    explicit PictureButtons(int count = 0);
 
     int Count() const { return static_cast<int>(m_visible.size()); }
     // Indices start at 1.

@@ -1,6 +1,7 @@
 #pragma once
 // A small picture in memory: rows of 0xRRGGBB pixels. The role-model character is drawn into
 // one on every tick; the launcher's drawing rules are checked against one in the tests.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -71,7 +71,7 @@ void ReadGameMode(ContentFiles& files, Settings& settings) {
 }
 
 void SaveOptions(ContentFiles& files, const Settings& settings) {
-    WriteOneLine(files, kPersonalizeFile, settings.personalization ? "On" : "Off");
+    SavePersonalization(files, settings);
     WriteOneLine(files, kGraphicsModeFile, settings.colourDepth == 32 ? "32" : "16");
     std::string difficulty = "Normal";
     if (IsEasy(settings.difficulty)) difficulty = "Easy";
@@ -98,4 +98,8 @@ bool ReadAcceleratedSetting(ContentFiles& files) {
     if (!value.empty() && !accelerated && !EqualsNoCase(value, "surface"))
         ReportUnexpected(files, kRendererFile, value, "accelerated or surface", "surface");
     return accelerated;
+}
+
+void SavePersonalization(ContentFiles& files, const Settings& settings) {
+    WriteOneLine(files, kPersonalizeFile, settings.personalization ? "On" : "Off");
 }

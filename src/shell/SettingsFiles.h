@@ -25,6 +25,8 @@ void ReadPlayerSettings(ContentFiles& files, Settings& settings);
 void ReadGameMode(ContentFiles& files, Settings& settings);
 // Writes Personalize.txt, GraphicsMode.txt and DifficultyLevel.txt from the settings.
 void SaveOptions(ContentFiles& files, const Settings& settings);
+// Writes Personalize.txt alone (the photo wizard's last stage turns the photo on).
+void SavePersonalization(ContentFiles& files, const Settings& settings);
 
 // DialogMode.txt exists once the age-group question has been answered.
 bool AgeGroupAnswered(ContentFiles& files);

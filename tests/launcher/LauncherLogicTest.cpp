@@ -414,12 +414,11 @@ TEST_F(LauncherTest, AWrongOrNoAnswerToTheGrownUpsSumOpensNothing) {
     EXPECT_TRUE(desktop.opened.empty());
 }
 
-TEST_F(LauncherTest, PersonaliseSaysItIsNotAvailableYetAndTheLauncherStays) {
+TEST_F(LauncherTest, PersonaliseHidesTheLauncherAndShowsThePhotoWizard) {
     Load();
     Click(kLauncher, kPersonalize);
-    ASSERT_EQ(app.boxes.Shown().size(), 1u);
-    EXPECT_EQ(app.boxes.Shown()[0].caption, "Mediko");
-    EXPECT_EQ(Shown(), (std::vector{kRoleModel, kLauncher}));
+    EXPECT_TRUE(app.boxes.Shown().empty());
+    EXPECT_EQ(Shown(), (std::vector{kRoleModel, LauncherWindow::SelectPicture}));
     EXPECT_EQ(logic.Outcome(), LauncherOutcome::Running);
 }
 

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "render/PhotoFile.h"
+#include "support/TempAppFolder.h"
+
+namespace {
+
+// A picture with a left half of one colour and a right half of another.
+RgbPixels Halves(int w, int h, std::uint32_t left, std::uint32_t right) {
+    RgbPixels p;
+    p.width = w;
+    p.height = h;
+    p.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) p.pixels[static_cast<size_t>(y * w + x)] = x < w / 2 ? left : right;
+    return p;
+}
+
+bool Near(std::uint32_t a, std::uint32_t b, int tolerance) {
+    for (int shift = 0; shift <= 16; shift += 8)
+        if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > tolerance) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(PhotoFile, AJpegPhotoLargerThanTheLimitIsScaledDownForTheWindows) {
+    TempAppFolder app;
+    std::string path = (app.Root() / "big.JPG").string();
+    std::string error;
+    ASSERT_TRUE(WriteJpegFile(path, Halves(3000, 2000, 0xD02020, 0x2020D0), 90, &error)) << error;
+    auto before = std::filesystem::last_write_time(path);
+    RgbPixels photo;
+    ASSERT_TRUE(ReadPhotoFile(path, 1600, &photo, &error)) << error;
+    EXPECT_EQ(photo.width, 1600);  // the longer side at the limit, the shape kept
+    EXPECT_EQ(photo.height, 1066);
+    EXPECT_TRUE(Near(photo.pixels[10 * 1600 + 10], 0xD02020, 12));
+    EXPECT_TRUE(Near(photo.pixels[10 * 1600 + 1590], 0x2020D0, 12));
+    EXPECT_EQ(std::filesystem::last_write_time(path), before);  // only read
+}
+
+TEST(PhotoFile, APngAndAPhotoWithinTheLimitKeepTheirSizeAndPixels) {
+    TempAppFolder app;
+    std::string path = (app.Root() / "small.png").string();
+    std::string error;
+    ASSERT_TRUE(WritePngFile(path, Halves(41, 20, 0x102030, 0xF0E0D0), &error)) << error;
+    RgbPixels photo;
+    ASSERT_TRUE(ReadPhotoFile(path, 1600, &photo, &error)) << error;
+    ASSERT_EQ(photo.width, 41);
+    ASSERT_EQ(photo.height, 20);
+    EXPECT_EQ(photo.pixels[0], 0x102030u);
+    EXPECT_EQ(photo.pixels[40], 0xF0E0D0u);
+    // Not a whole multiple of the limit: averaged by two, then picked down to it.
+    ASSERT_TRUE(ReadPhotoFile(path, 16, &photo, &error)) << error;
+    EXPECT_EQ(photo.width, 16);
+    EXPECT_EQ(photo.height, 8);
+    EXPECT_EQ(photo.pixels[0], 0x102030u);
+    EXPECT_EQ(photo.pixels[15], 0xF0E0D0u);
+}
+
+TEST(PhotoFile, WhatIsNoPictureSaysSoAndNamesTheFile) {
+    TempAppFolder app;
+    app.WriteRaw("letter.jpg", "Dear grandma");
+    RgbPixels photo;
+    std::string error;
+    EXPECT_FALSE(ReadPhotoFile((app.Root() / "letter.jpg").string(), 1600, &photo, &error));
+    EXPECT_NE(error.find("letter.jpg"), std::string::npos) << error;
+    EXPECT_FALSE(ReadPhotoFile((app.Root() / "missing.jpg").string(), 1600, &photo, &error));
+    EXPECT_NE(error.find("not found"), std::string::npos) << error;
+    EXPECT_FALSE(ReadBitmapPixels((app.Root() / "letter.jpg").string(), &photo, &error));
+    EXPECT_NE(error.find("not a Windows bitmap"), std::string::npos) << error;
+}
