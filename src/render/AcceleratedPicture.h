@@ -25,6 +25,8 @@ public:
     int Width() const override;
     int Height() const override;
     SDL_Texture* Texture() const { return m_texture; }
+    // The pixels the texture shows (ARGB8888; transparent where the key colour was).
+    SDL_Surface* Pixels() const { return m_pixels; }
     // True when some pixel is transparent: only then must drawing blend.
     bool HasTransparentPixels() const { return m_transparent; }
 

@@ -2,11 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/Window.h"
 #include "render/AcceleratedDisplay.h"
 #include "render/AcceleratedPicture.h"
+#include "render/SurfacePicture.h"
+#include "render/SurfaceRenderer.h"
 #include "render/BitmapFile.h"
 #include "render/FrameQuads.h"
 
@@ -20,7 +24,7 @@ SDL_Color ToColour(ARGB c) {
 
 }  // namespace
 
-AcceleratedRenderer::AcceleratedRenderer() = default;
+AcceleratedRenderer::AcceleratedRenderer() : m_painter(std::make_unique<SurfaceRenderer>()) {}
 
 AcceleratedRenderer::~AcceleratedRenderer() = default;
 
@@ -103,7 +107,7 @@ void AcceleratedRenderer::DrawBatch(AcceleratedPicture& texture, int blendMode) 
 }
 
 void AcceleratedRenderer::DrawPictureRect(Picture& picture, Rect source, int x, int y) {
-    AcceleratedPicture* own = Own(picture);
+    AcceleratedPicture* own = Drawable(picture);
     if (!own || !m_display) return;
     auto quad = FrameCopyQuad(source, x, y, own->Width(), own->Height());
     if (!quad) return;
@@ -113,7 +117,7 @@ void AcceleratedRenderer::DrawPictureRect(Picture& picture, Rect source, int x, 
 }
 
 void AcceleratedRenderer::DrawPictureStretched(Picture& picture, Rect source, Rect destination) {
-    AcceleratedPicture* own = Own(picture);
+    AcceleratedPicture* own = Drawable(picture);
     if (!own || !m_display) return;
     auto quad = FrameStretchQuad(source, destination, own->Width(), own->Height());
     if (!quad) return;
@@ -141,7 +145,13 @@ void AcceleratedRenderer::DrawPointSprites(Picture& texture, std::span<const Poi
 }
 
 void AcceleratedRenderer::TintPicture(Picture& picture, int width, int height, RGB colour) {
-    if (AcceleratedPicture* own = Own(picture)) own->Tint(width, height, colour);
+    if (AcceleratedPicture* own = Own(picture)) {
+        own->Tint(width, height, colour);
+        return;
+    }
+    // A painting picture (a pen or stamp in the canvas's colour).
+    m_painter->TintPicture(picture, width, height, colour);
+    PaintingChanged(picture);
 }
 
 RGB AcceleratedRenderer::BackPixel(int x, int y) const {
@@ -162,4 +172,97 @@ bool AcceleratedRenderer::SaveScreenshot(const std::string& realPath) const {
         return false;
     }
     return std::rename(temporary.c_str(), realPath.c_str()) == 0;
+}
+
+// ---------------------------------------------------------------- painting pictures
+
+AcceleratedPicture* AcceleratedRenderer::Drawable(Picture& picture) {
+    if (AcceleratedPicture* own = Own(picture)) return own;
+    auto* painting = dynamic_cast<SurfacePicture*>(&picture);
+    if (!painting || !m_display) return nullptr;
+    PaintingTexture& entry = m_paintings[painting];
+    if (entry.owner.expired()) {
+        entry.owner = painting->weak_from_this();
+        entry.stale = true;
+    }
+    if (entry.stale || !entry.texture) {
+        entry.texture = AcceleratedPicture::FromSurface(m_display->Renderer(), painting->Surface(), kKeyColour, nullptr);
+        entry.stale = false;
+    }
+    return entry.texture.get();
+}
+
+void AcceleratedRenderer::PaintingChanged(Picture& picture) {
+    auto found = m_paintings.find(&picture);
+    if (found != m_paintings.end()) found->second.stale = true;
+}
+
+std::shared_ptr<Picture> AcceleratedRenderer::CreatePaintPicture(int width, int height) {
+    return m_painter->CreatePaintPicture(width, height);
+}
+
+std::shared_ptr<Picture> AcceleratedRenderer::ReadPaintPicture(const std::string& bytes, const std::string& name,
+                                                               std::string* error) {
+    return m_painter->ReadPaintPicture(bytes, name, error);
+}
+
+std::string AcceleratedRenderer::PaintPictureBytes(Picture& picture) { return m_painter->PaintPictureBytes(picture); }
+
+void AcceleratedRenderer::CopyToPaintPicture(Picture& from, Rect source, Picture& to, Rect destination, bool skipKey) {
+    PaintingChanged(to);
+    AcceleratedPicture* texture = Own(from);
+    auto* painting = dynamic_cast<SurfacePicture*>(&to);
+    if (!texture) {
+        m_painter->CopyToPaintPicture(from, source, to, destination, skipKey);
+        return;
+    }
+    // A picture of this back end: its kept pixels, transparent where the key colour was.
+    SDL_Surface* in = texture->Pixels();
+    if (!painting || !painting->IsPaintPicture() || !in) return;
+    Rect s = source;
+    s.w = std::min(s.x + s.w, in->w) - std::max(s.x, 0);
+    s.h = std::min(s.y + s.h, in->h) - std::max(s.y, 0);
+    s.x = std::max(s.x, 0);
+    s.y = std::max(s.y, 0);
+    if (s.w <= 0 || s.h <= 0 || destination.w <= 0 || destination.h <= 0) return;
+    const int left = std::max(destination.x, 0), top = std::max(destination.y, 0);
+    const int right = std::min(destination.x + destination.w, painting->Width());
+    const int bottom = std::min(destination.y + destination.h, painting->Height());
+    PaintPixels out = painting->OpenPixels();
+    if (!out) return;
+    if (SDL_MUSTLOCK(in)) SDL_LockSurface(in);
+    for (int y = top; y < bottom; ++y) {
+        const int sy = s.y + int(std::int64_t(y - destination.y) * s.h / destination.h);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(in->pixels) +
+                                                                 std::int64_t(sy) * in->pitch);
+        for (int x = left; x < right; ++x) {
+            const int sx = s.x + int(std::int64_t(x - destination.x) * s.w / destination.w);
+            const std::uint32_t argb = row[sx];
+            if ((argb >> 24) == 0) {
+                if (!skipKey) out.At(x, y) = kPaintKeyPixel;
+                continue;
+            }
+            std::uint32_t rgb = argb & 0xFFFFFFu;
+            // A real pixel that happens to have the key colour must not become a hole.
+            out.At(x, y) = rgb == kPaintKeyPixel ? rgb + 1 : rgb;
+        }
+    }
+    if (SDL_MUSTLOCK(in)) SDL_UnlockSurface(in);
+    painting->PixelsChanged();
+}
+
+PaintPixels AcceleratedRenderer::LockPaintPixels(Picture& picture) {
+    PaintingChanged(picture);
+    return m_painter->LockPaintPixels(picture);
+}
+
+void AcceleratedRenderer::UnlockPaintPixels(Picture& picture) {
+    m_painter->UnlockPaintPixels(picture);
+    PaintingChanged(picture);
+}
+
+void AcceleratedRenderer::FillPicture(Picture& picture, int width, int height, std::uint32_t colour) {
+    if (Own(picture)) return;
+    m_painter->FillPicture(picture, width, height, colour);
+    PaintingChanged(picture);
 }

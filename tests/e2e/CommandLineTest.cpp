@@ -64,7 +64,7 @@ TEST(CommandLine, AStartThatFailsLeavesThePlayersFilesAlone) {
         const char* expected;
     };
     const Case cases[] = {
-        {"no screen list", {}, "\\Info\\screens.txt not found"},
+        {"no screen list", {}, "/Info/screens.txt is missing"},
         {"no intro screen", {"\\Info\\screens\\hall1\\hall1.txt", "\\Info\\screens\\tools\\tools.txt",
                              "\\Info\\screens\\cursors\\cursors.txt"}, "could not start"},
     };

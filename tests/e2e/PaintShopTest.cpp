@@ -32,7 +32,7 @@ constexpr RGB kInk{20, 20, 40};
 constexpr RGB kYellow{255, 226, 80};
 constexpr RGB kRed{228, 58, 60};
 
-class PaintShop : public ::testing::Test {
+class PaintShop : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
@@ -44,14 +44,15 @@ protected:
     }
     RunResult Play(const std::string& play) {
         app.WriteRaw("play.txt", play);
-        return RunBuildaroo("--headless --virtual-time --skip-launcher --seed 1 --max-time 300000 --app-folder " +
+        return RunBuildaroo(std::string("--renderer ") + GetParam() +
+                            " --headless --virtual-time --skip-launcher --seed 1 --max-time 300000 --app-folder " +
                             app.App() + " --play " + app.App() + "/play.txt --exit-after-play --screenshot " + Shot());
     }
     std::string Shot() const { return app.App() + "/shot.bmp"; }
     TempAppFolder app;
 };
 
-TEST_F(PaintShop, PaintsStampsFillsUndoesAndFindsThePaintingAgainAfterARestart) {
+TEST_P(PaintShop, PaintsStampsFillsUndoesAndFindsThePaintingAgainAfterARestart) {
     std::string play = ToThePaintShop();
     play += Click(20, 456, 563);   // ROCKET: the rocket's outline is copied in
     play += Click(10, 196, 563);   // FILL
@@ -99,5 +100,8 @@ TEST_F(PaintShop, PaintsStampsFillsUndoesAndFindsThePaintingAgainAfterARestart) 
     EXPECT_EQ(shot.Pixel(184 + 80, 114 + 171), kInk);
     EXPECT_EQ(shot.Pixel(170, 480), kRed);
 }
+
+// Both back ends paint: the accelerated one shows the painting through a texture.
+INSTANTIATE_TEST_SUITE_P(Renderers, PaintShop, ::testing::Values("surface", "accelerated"));
 
 }  // namespace
