@@ -141,7 +141,9 @@ void GenericObject::HandleMessage(const std::string& message, GameObject* /*chil
         int rgb[3];
         if (!ColourFields(m, rgb)) {
             Warn("\"" + message + "\" needs three colour numbers");
-        } else if (!m_runtime.useDirect3D && m_runtime.renderer && m_pictureDD) {
+        } else if (m_runtime.renderer && m_pictureDD) {
+            // Both back ends fill: a colour display (the canvas's current colour) must show the
+            // colour the child chose whichever back end draws.
             m_runtime.renderer->FillPicture(*m_pictureDD, m_width, m_height,
                                             static_cast<std::uint32_t>(rgb[0] * 65536 + rgb[1] * 256 + rgb[2]));
         }

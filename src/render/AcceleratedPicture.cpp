@@ -72,6 +72,19 @@ void AcceleratedPicture::TakePixelsOf(AcceleratedPicture& other) {
     std::swap(m_transparent, other.m_transparent);
 }
 
+void AcceleratedPicture::Fill(int width, int height, std::uint32_t rgb) {
+    if (!m_pixels) return;
+    int w = std::clamp(width, 0, m_pixels->w), h = std::clamp(height, 0, m_pixels->h);
+    const std::uint32_t value = 0xFF000000 | (rgb & 0xFFFFFF);
+    for (int y = 0; y < h; ++y) {
+        std::uint32_t* row = Row(m_pixels, y);
+        for (int x = 0; x < w; ++x) row[x] = value;
+    }
+    // Filled whole, the picture may have no transparent pixel left; blending stays on, which
+    // draws opaque pixels the same.
+    Upload();
+}
+
 void AcceleratedPicture::Tint(int width, int height, RGB colour) {
     if (!m_pixels) return;
     int w = std::clamp(width, 0, m_pixels->w), h = std::clamp(height, 0, m_pixels->h);

@@ -32,6 +32,8 @@ public:
 
     // Takes over the pixels and texture of another picture (refilling from the file).
     void TakePixelsOf(AcceleratedPicture& other);
+    // Every pixel within width x height takes the colour (red * 65536 + green * 256 + blue).
+    void Fill(int width, int height, std::uint32_t rgb);
     // Every opaque pixel within width x height takes the colour; transparent ones stay.
     void Tint(int width, int height, RGB colour);
 

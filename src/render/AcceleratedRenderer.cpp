@@ -262,7 +262,10 @@ void AcceleratedRenderer::UnlockPaintPixels(Picture& picture) {
 }
 
 void AcceleratedRenderer::FillPicture(Picture& picture, int width, int height, std::uint32_t colour) {
-    if (Own(picture)) return;
+    if (AcceleratedPicture* own = Own(picture)) {
+        own->Fill(width, height, colour);
+        return;
+    }
     m_painter->FillPicture(picture, width, height, colour);
     PaintingChanged(picture);
 }

@@ -32,7 +32,6 @@ public:
     void DrawPictureRect(Picture& picture, Rect source, int x, int y) override;
     void DrawPictureStretched(Picture& picture, Rect source, Rect destination) override;
     void PresentFrame() override;
-    // Fills only painting pictures; the others are textures the content never fills.
     void FillPicture(Picture& picture, int width, int height, std::uint32_t colour) override;
     void TintPicture(Picture& picture, int width, int height, RGB colour) override;
     std::optional<RGB> PicturePixel(Picture&, int, int) override { return std::nullopt; }

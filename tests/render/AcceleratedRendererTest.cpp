@@ -99,16 +99,23 @@ TEST_F(AcceleratedRendererTest, QuadsOfAFrameCutAtTheEdgeMoveTheirTexturePositio
     EXPECT_FALSE(FrameCopyQuad({0, 0, 10, 10}, 800, 0, 100, 100));
 }
 
-TEST_F(AcceleratedRendererTest, TintKeepsTheSilhouetteAndFillIsIgnored) {
+TEST_F(AcceleratedRendererTest, TintKeepsTheSilhouetteAndFillCoversTheRectangle) {
     TestImage sprite(3, 1, kRed);
     sprite.At(1, 0) = kKeyColour;
     auto picture = Load(renderer, sprite);
     renderer.TintPicture(*picture, 3, 1, RGB{0, 255, 0});
-    renderer.FillPicture(*picture, 3, 1, 0x0000FF);
     Paint(renderer, kFloor, 0, 0, 3, 1);
     renderer.DrawPictureRect(*picture, {0, 0, 3, 1}, 0, 0);
     EXPECT_EQ(renderer.BackPixel(0, 0), (RGB{0, 255, 0}));
     EXPECT_EQ(renderer.BackPixel(1, 0), kFloor);
+    EXPECT_EQ(renderer.BackPixel(2, 0), (RGB{0, 255, 0}));
+    // A fill (a colour display) covers its rectangle, the see-through pixel too, as the surface
+    // back end's does.
+    renderer.FillPicture(*picture, 2, 1, 0x0000FF);
+    Paint(renderer, kFloor, 0, 0, 3, 1);
+    renderer.DrawPictureRect(*picture, {0, 0, 3, 1}, 0, 0);
+    EXPECT_EQ(renderer.BackPixel(0, 0), (RGB{0, 0, 255}));
+    EXPECT_EQ(renderer.BackPixel(1, 0), (RGB{0, 0, 255}));
     EXPECT_EQ(renderer.BackPixel(2, 0), (RGB{0, 255, 0}));
 }
 
