@@ -16,8 +16,9 @@ echo "== content check of the demo edition"
 echo "== build with sanitizers"
 "$here/scripts/build.sh" "$here/build-asan" -DBUILDAROO_SANITIZE=ON -DBUILDAROO_BENCH=OFF
 echo "== tests with sanitizers"
-# The tests that open real X windows ran above; under the sanitizers the X libraries' own
-# allocations, held until the process ends, would be reported as leaks of ours.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)" -E "RealWindows|LauncherSmoke"
+# The tests that open real X windows on Xvfb ran above; under the sanitizers the X libraries' own
+# allocations, held until the process ends, would be reported as leaks of ours. Other tests
+# that open windows (off screen) run, with those libraries' allocations suppressed.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp" \
+  ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)" -E "RealWindows|LauncherSmoke|WindowPresent"
 echo "== all tests passed"
