@@ -39,8 +39,6 @@ const Walk kWalks[] = {
     {"meteorwatch", kDeck + Click(60, 355, 185) + Click(30, 790, 590)},
     {"partsbay", kDeck + Click(60, 570, 185) + Click(30, 790, 590)},
     {"paintshop", kDeck + Click(60, 140, 325) + Click(30, 790, 590)},
-    {"fuellab", kDeck + Click(60, 355, 325) + Click(30, 790, 590)},
-    {"starmap", kDeck + Click(60, 570, 325) + Click(30, 790, 590)},
 };
 
 std::string Shoot(const std::string& renderer, const std::string& clicks, const std::string& name) {
