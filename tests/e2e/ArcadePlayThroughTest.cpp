@@ -24,17 +24,11 @@
 #include "diagnostics/UserActionRecorder.h"
 #include "support/GameHarness.h"
 #include "support/RunBinary.h"
+#include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
 
 namespace {
 
-std::string Record(const std::string& action, int ticks, int x, int y) {
-    std::ostringstream r;
-    r << "B\r\n" << action << "\r\n" << action << "\r\n" << ticks << "\r\n" << x << "\r\n" << y << "\r\nE\r\n";
-    return r.str();
-}
-std::string Click(int ticks, int x, int y) { return Record("mc", ticks, x, y); }
-std::string Wait(int ticks) { return Record("mm", ticks, 790, 590); }
 
 // Title screen → hall → lift → mission deck → the mission's card → its console → PLAY.
 std::string ToTheGame(int cardX, int cardY) {
@@ -84,7 +78,7 @@ public:
             ++idle;
             if (left) return;
             for (const Move& mv : strategy(logic)) {
-                moves += Record(mv.action, idle, mv.x, mv.y);
+                moves += ActionRecord(mv.action, idle, mv.x, mv.y);
                 idle = 0;
                 logic.Send(std::string(mv.action[1] == 'c' ? "mouseclick_" : "mousemove_") + std::to_string(mv.x) + "_" +
                            std::to_string(mv.y));
@@ -92,7 +86,7 @@ public:
         }, 0);
         tester.SetQuiet(true);
         std::string file = prefix;
-        for (int i = 0; i < maxMoves; ++i) file += Record("mm", 1, -1, -1);
+        for (int i = 0; i < maxMoves; ++i) file += ActionRecord("mm", 1, -1, -1);
         m_game.app.WriteRaw("autopilot.txt", file);
         if (!tester.Play(m_game.app.App() + "/autopilot.txt")) return "";
         while (tester.ActionsLeft() > 0 && !left) {

@@ -8,16 +8,12 @@
 #include <sstream>
 
 #include "support/RunBinary.h"
+#include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
 #include "support/TempAppFolder.h"
 
 namespace {
 
-std::string Click(int ticks, int x, int y) {
-    std::ostringstream r;
-    r << "B\r\nmc\r\nmc\r\n" << ticks << "\r\n" << x << "\r\n" << y << "\r\nE\r\n";
-    return r.str();
-}
 
 struct Walk {
     const char* screen;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/RunBinary.h"
+#include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
 #include "support/TempAppFolder.h"
 
@@ -25,13 +26,6 @@ std::string ReadFile(const std::string& path) {
 
 // One recorded action: a click, a pointer move (a harmless way to wait) or a message the
 // player hands to the game as it is ("exitondemand" is what the Escape key sends).
-std::string Record(const std::string& action, int ticks, int x, int y) {
-    std::ostringstream r;
-    r << "B\r\n" << action << "\r\n" << action << "\r\n" << ticks << "\r\n" << x << "\r\n" << y << "\r\nE\r\n";
-    return r.str();
-}
-std::string Click(int ticks, int x, int y) { return Record("mc", ticks, x, y); }
-std::string Wait(int ticks) { return Record("mm", ticks, 790, 590); }
 
 // The saved progress as "screen/object" -> state and visibility.
 struct Saved {
@@ -213,7 +207,7 @@ TEST_F(DemoPlayThrough, TheExitDialogCarriesOnWithNoAndEndsWithYes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(app.Root() / "userdata.txt");
-        auto r = Play({}, Record("exitondemand", 10, 0, 0) + Click(10, c.x, c.y) + Click(10, 400, 375) + Wait(5));
+        auto r = Play({}, ActionRecord("exitondemand", 10, 0, 0) + Click(10, c.x, c.y) + Click(10, 400, 375) + Wait(5));
         ExpectOrderlyEnd(r);
         EXPECT_EQ(Progress().count("floor1hall1"), c.reachesHall ? 1u : 0u);
     }

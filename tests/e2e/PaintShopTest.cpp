@@ -7,19 +7,12 @@
 #include <sstream>
 
 #include "support/RunBinary.h"
+#include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
 #include "support/TempAppFolder.h"
 
 namespace {
 
-std::string Record(const std::string& action, int ticks, int x, int y) {
-    std::ostringstream r;
-    r << "B\r\n" << action << "\r\n" << action << "\r\n" << ticks << "\r\n" << x << "\r\n" << y << "\r\nE\r\n";
-    return r.str();
-}
-std::string Click(int ticks, int x, int y) { return Record("mc", ticks, x, y); }
-std::string Drag(int ticks, int x, int y) { return Record("md", ticks, x, y); }
-std::string Wait(int ticks) { return Record("mm", ticks, 790, 590); }
 
 // From the title screen to the paint shop: START, the lift, MISSION DECK, the PAINT SHOP card.
 std::string ToThePaintShop() { return Click(20, 400, 375) + Click(60, 55, 350) + Click(60, 230, 540) + Click(60, 140, 325); }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "support/RunBinary.h"
+#include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
 #include "support/TempAppFolder.h"
 
@@ -23,11 +24,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-std::string Click(int ticks, int x, int y) {
-    std::ostringstream r;
-    r << "B\r\nmc\r\nmc\r\n" << ticks << "\r\n" << x << "\r\n" << y << "\r\nE\r\n";
-    return r.str();
-}
 
 // One saved object: "screen/object/child" -> its block's lines.
 struct Saved {
