@@ -14,10 +14,17 @@ start_y=$4
 yes_x=$5
 yes_y=$6
 export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/xvfb_common.sh"
+
+answer_yes() {
+  xdotool key --window "$1" Escape 2>/dev/null || true
+  sleep 0.7
+  locate "$yes_x" "$yes_y" || true
+  xdotool mousemove "$sx" "$sy" click 1 2>/dev/null || true
+}
 
 inside() {
   set -euo pipefail
-  find_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
   # The last recorded action of a kind (mm: move, mc: click) as "x y"; empty when none.
   last_action() { awk -v kind="$1" '{sub(/\r$/, "")} /^B$/ {n = 0} {n++; line[n] = $0} n == 7 && line[2] == kind {xy = line[5] " " line[6]} END {print xy}' "$app/actions.txt" 2>/dev/null || true; }
   # Within a pixel of the frame point (the frame is scaled, so rounding may differ by one).
@@ -64,21 +71,7 @@ inside() {
   done
   xdotool click 1 2>/dev/null || true  # START: on to the hall
   sleep 2
-  local tries=0
-  while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 6 ]; then kill "$pid"; echo "the game did not end" >&2; return 1; fi
-    xdotool windowfocus --sync "$game" 2>/dev/null || true
-    xdotool key --window "$game" Escape 2>/dev/null || true
-    sleep 0.7
-    locate "$yes_x" "$yes_y" || true
-    xdotool mousemove "$sx" "$sy" click 1 2>/dev/null || true
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.3
-    done
-  done
-  wait "$pid"
+  end_game "$pid" "$game" 6
 }
 if [ "${7:-}" = "--on-display" ]; then
   inside

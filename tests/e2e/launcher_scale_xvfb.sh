@@ -7,10 +7,10 @@ set -euo pipefail
 bin=$1
 app=$2
 export SDL_AUDIODRIVER=dummy BUILDAROO_SCALE=2
+source "$(dirname "$0")/xvfb_common.sh"
 
 inside() {
   set -euo pipefail
-  find_window() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
   "$bin" --windowed --app-folder "$app" >"$app/run.log" 2>&1 &
   local pid=$!
   local launcher options=""

@@ -13,22 +13,16 @@ yes_y=$4
 first_x=${5:-}
 first_y=${6:-}
 export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/xvfb_common.sh"
+
+answer_yes() {
+  xdotool key --window "$1" Escape 2>/dev/null || true   # the exit dialog
+  sleep 0.5
+  xdotool mousemove --window "$1" "$yes_x" "$yes_y" click 1 2>/dev/null || true  # yes: end the game
+}
 
 inside() {
   set -euo pipefail
-  find_window() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-  # Clicks at x y in a window until the window named next shows (a window still being placed
-  # on a busy machine may not take the first click).
-  click_until() {
-    local window=$1 x=$2 y=$3 next=$4 found=""
-    for _ in 1 2 3 4 5 6; do
-      xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
-      found=$(find_window "$next" 4 || true)
-      if [ -n "$found" ]; then echo "$found"; return 0; fi
-    done
-    echo "no window $next after clicking" >&2
-    return 1
-  }
   # With a first click the game records the clicks it handles, so that the script knows when the
   # click has reached the game rather than a window still loading.
   local record=()
@@ -54,22 +48,7 @@ inside() {
     if [ "$clicked" != yes ]; then kill "$pid"; echo "the first click never reached the game" >&2; return 1; fi
     sleep 1
   fi
-  # Escape and yes, tried again while the game runs on (a busy machine may not have given the
-  # window the keyboard yet).
-  local tries=0
-  while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 8 ]; then kill "$pid"; echo "the game did not end" >&2; return 1; fi
-    xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game" 2>/dev/null || true
-    xdotool key --window "$game" Escape 2>/dev/null || true   # the exit dialog
-    sleep 0.5
-    xdotool mousemove --window "$game" "$yes_x" "$yes_y" click 1 2>/dev/null || true  # yes: end the game
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.3
-    done
-  done
-  wait "$pid"
+  end_game "$pid" "$game"
 }
 if [ "${7:-}" = "--on-display" ]; then
   inside

@@ -18,21 +18,17 @@ px=$4
 py=$5
 mode=$6
 export SDL_AUDIODRIVER=dummy
+source "$(dirname "$0")/xvfb_common.sh"
+
+answer_yes() {
+  xdotool mousemove --window "$1" "$px" "$py" 2>/dev/null || true
+  xdotool key --window "$1" Escape 2>/dev/null || true   # the exit dialog
+  sleep 1                                                # frames with the pointer resting there
+  xdotool click 1 2>/dev/null || true                    # yes, where the pointer is
+}
 
 inside() {
   set -euo pipefail
-  find_window() { timeout "${2:-20}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
-  click_until() {
-    local window=$1 x=$2 y=$3 next=$4 found=""
-    for _ in 1 2 3 4 5 6; do
-      xdotool mousemove --window "$window" "$x" "$y" click 1 2>/dev/null || true
-      found=$(find_window "$next" 4 || true)
-      if [ -n "$found" ]; then echo "$found"; return 0; fi
-    done
-    echo "no window $next after clicking" >&2
-    return 1
-  }
-  click() { xdotool mousemove --window "$1" "$2" "$3" click 1 2>/dev/null || true; sleep 0.3; }
   if [ "$mode" = own ]; then
     # No zenity for the game: the wizard's own chooser opens, in the photo folder.
     (cd "$photos" && PATH=/nonexistent exec "$bin" --windowed --app-folder "$app" --screenshot "$app/game.bmp") \
@@ -89,21 +85,7 @@ inside() {
   sleep 0.5
   game=$(click_until "$launcher" 210 128 '^Buildaroo 1.0$')             # Play
   sleep 2
-  local tries=0
-  while kill -0 "$pid" 2>/dev/null; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 8 ]; then kill "$pid"; echo "the game did not end" >&2; return 1; fi
-    xdotool windowactivate --sync "$game" 2>/dev/null || xdotool windowfocus --sync "$game" 2>/dev/null || true
-    xdotool mousemove --window "$game" "$px" "$py" 2>/dev/null || true
-    xdotool key --window "$game" Escape 2>/dev/null || true   # the exit dialog
-    sleep 1                                                   # frames with the pointer resting there
-    xdotool click 1 2>/dev/null || true                       # yes, where the pointer is
-    for _ in 1 2 3 4 5 6 7 8 9 10; do
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.3
-    done
-  done
-  wait "$pid"
+  end_game "$pid" "$game"
 }
 if [ "${7:-}" = "--on-display" ]; then
   inside
