@@ -66,6 +66,32 @@ protected:
     float TimeStep(float multiplier);
     // Within 1.11 pixels of the centre, turning with i; D grows by 10 each time particle 0 is placed.
     void SpiralPlace(int i, float& x, float& y);
+    // Particle i placed on the spiral with the given speed and a bright colour fading by decay.
+    void ResetOnSpiral(int i, float xSpeed, float ySpeed, float decay) {
+        float x, y;
+        SpiralPlace(i, x, y);
+        Particle& p = m_particles[size_t(i)];
+        p.ResetIt(x, y, xSpeed, ySpeed, 0, 0, kPointSize);
+        ResetBrightColour(p, decay);
+    }
+    // Moves every particle by t time units; a particle that has faded out is skipped (and counted
+    // in the dead count when countDead), show(i, particle) places each living one. True once no
+    // particle is alive.
+    template <class Show>
+    bool MoveLiving(float t, bool countDead, Show show) {
+        bool alive = false;
+        for (int i = 0; i < int(m_particles.size()); ++i) {
+            Particle& p = m_particles[size_t(i)];
+            p.UpdateParticle(t);
+            if (!p.Alive()) {
+                if (countDead) ++m_deadCount;
+                continue;
+            }
+            alive = true;
+            show(i, p);
+        }
+        return !alive;
+    }
     // A uniform number in [0, 1) from the effect's own generator when it has one, else the game's.
     float Rnd();
     // The generator is the effect's own from now on, started from seed, so every effect of the

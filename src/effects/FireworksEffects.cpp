@@ -22,33 +22,18 @@ RingPlace RingPlaceOf(int i) {
 
 }  // namespace
 
-void BurstFireworks::Reset(int i) {
-    float x, y;
-    SpiralPlace(i, x, y);
-    Particle& p = m_particles[size_t(i)];
-    p.ResetIt(x, y, 0.01f, 0.01f, 0, 0, kPointSize);
-    ResetBrightColour(p, m_decay);
-}
+void BurstFireworks::Reset(int i) { ResetOnSpiral(i, 0.01f, 0.01f, m_decay); }
 
 bool BurstFireworks::Update() {
     float t = TimeStep(5);
     m_ring += 4;
-    bool alive = false;
     const float n = float(N());
-    for (int i = 0; i < int(m_particles.size()); ++i) {
-        Particle& p = m_particles[size_t(i)];
-        p.UpdateParticle(t);
-        if (!p.Alive()) {
-            ++m_deadCount;
-            continue;
-        }
-        alive = true;
+    return MoveLiving(t, true, [this, n](int i, const Particle&) {
         float theta = n > 0 ? float(i) / n * 3.14f : 0;
         RingPlace place = RingPlaceOf(i);
         float reach = place.side * float(m_ring + place.beyond);
         ShowAt(i, m_x + reach * std::cos(theta), m_y + reach * std::sin(theta));
-    }
-    return !alive;
+    });
 }
 
 ParticleTexture colFireworks::Texture() const {

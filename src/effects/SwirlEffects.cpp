@@ -11,16 +11,8 @@ void colGalaxy2::Reset(int i) {
 }
 
 bool colGalaxy2::Update() {
-    float t = TimeStep(1);
-    bool alive = false;
-    for (int i = 0; i < int(m_particles.size()); ++i) {
-        Particle& p = m_particles[size_t(i)];
-        p.UpdateParticle(t);
-        if (!p.Alive()) continue;
-        alive = true;
-        ShowAt(i, p.sngX, p.sngY);
-    }
-    return !alive;
+    // The galaxy keeps no dead count: it is always drawn.
+    return MoveLiving(TimeStep(1), false, [this](int i, const Particle& p) { ShowAt(i, p.sngX, p.sngY); });
 }
 
 void colWormhole::Reset(int i) {
