@@ -68,7 +68,7 @@ Canvas WormholeSheet() {
                 double r = 3 + t * 18;
                 c.Disc(cx + r * std::cos(a), cy + r * std::sin(a), 1.6 + t, lit ? P::yellow : Mix(P::orange, P::lilac, t));
             }
-        c.Disc(cx, cy, 4, lit ? P::white : P::amber);
+        c.Disc(cx, cy, 4, lit ? P::white : P::lilac);  // its eye
     }
     return c;
 }
