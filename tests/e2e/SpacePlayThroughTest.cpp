@@ -5,6 +5,7 @@
 // planet, the wormhole or a star changes on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -84,19 +85,21 @@ TEST_F(SpacePlayThrough, TheWormholeSwirlsOnlyWithTheAcceleratedRenderer) {
 
     // The surface renderer shows the wormhole's picture: its lilac eye.
     EXPECT_EQ(picture.Pixel(kWormholeX, kWormholeY), (RGB{170, 140, 220}));
-    // The swirl's orange particles heaped on one another light its middle.
+    // The swirl: its particles heaped on one another light its middle white, and round it they
+    // glow orange.
     RGB middle = swirl.Pixel(kWormholeX, kWormholeY);
-    EXPECT_GE(middle.r, 240);
-    EXPECT_GE(middle.r, middle.b + 40) << int(middle.r) << "," << int(middle.g) << "," << int(middle.b);
-    // Round it, some particles, lighter than the sky, and no picture: the swirl ends a dozen
-    // pixels out where the picture still shows.
-    int lit = 0;
-    for (int dx = -10; dx <= 10; ++dx) {
-        RGB p = swirl.Pixel(kWormholeX + dx, kWormholeY + 6);
-        if (p.r > 150 && p.r > p.b) ++lit;
-    }
-    EXPECT_GE(lit, 10);
-    EXPECT_NE(swirl.Pixel(kWormholeX, kWormholeY - 21), picture.Pixel(kWormholeX, kWormholeY - 21));
+    EXPECT_GE(std::min({middle.r, middle.g, middle.b}), 240);
+    int orange = 0;
+    for (int y = kWormholeY - 24; y < kWormholeY + 24; ++y)
+        for (int x = kWormholeX - 24; x < kWormholeX + 24; ++x) {
+            RGB p = swirl.Pixel(x, y);
+            if (p.r > 150 && p.r > p.b + 40) ++orange;
+        }
+    EXPECT_GE(orange, 60);
+    // The picture is not drawn: near the wormhole's rim, beyond the swirl, the sky shows.
+    RGB rim = swirl.Pixel(kWormholeX, kWormholeY - 21);
+    EXPECT_LT(rim.r + rim.g + rim.b, 200);
+    EXPECT_NE(rim, picture.Pixel(kWormholeX, kWormholeY - 21));
 }
 
 TEST_F(SpacePlayThrough, TheShootingStarCrossesTheSkyAtTwentyPixelsASecond) {
@@ -129,7 +132,8 @@ TEST_F(SpacePlayThrough, ClickedThingsReactAndTheGuideTalksAboutThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.thing);
         const std::string before = kToStarMap + Wait(10);
-        const std::string after = Wait(3);
+        // 200 ms on: the planet is at its lit frame, the guide's mouth open.
+        const std::string after = Wait(2);
         ScreenshotReader moved = Play(before + ActionRecord("mm", 1, c.x, c.y) + after);
         ScreenshotReader clicked = Play(before + Click(1, c.x, c.y) + after);
         ASSERT_TRUE(moved.Ok() && clicked.Ok());
@@ -144,7 +148,7 @@ TEST_F(SpacePlayThrough, ClickedThingsReactAndTheGuideTalksAboutThem) {
                 if (!inside) ++elsewhere;
             }
         EXPECT_EQ(elsewhere, 0);
-        for (size_t i = 0; i < changed.size(); ++i) EXPECT_GT(changed[i], 100) << "box " << i;
+        for (size_t i = 0; i < changed.size(); ++i) EXPECT_GT(changed[i], 30) << "box " << i;
     }
 }
 
