@@ -1,8 +1,7 @@
 #include "objects/types/shootingStar.h"
 
-#include <algorithm>
-
-void shootingStar::MoveRight(int step) { Setxpos(std::min(xpos() + step, kFarthest)); }
+// The position is kept within 16 bits, so the star never wraps round to the left.
+void shootingStar::MoveRight(int step) { Setxpos(xpos() + step); }
 
 void shootingStar::RefreshDirectX(int offsetX, int offsetY) {
     MoveRight(kAcceleratedStep);

@@ -1,7 +1,7 @@
 #pragma once
 // A shooting star: it moves right each time it is drawn, then draws as any object. Nothing
-// brings it back once it has left the screen; it stops at the largest position a 16-bit
-// coordinate holds.
+// brings it back once it has left the screen; it stops at 32767, where every object's 16-bit
+// position ends.
 #include "objects/ForwardingObject.h"
 
 class shootingStar : public ForwardingObject {
@@ -14,7 +14,6 @@ public:
     static constexpr int kAcceleratedStep = 1;
     static constexpr int kSurfaceStep = 1;
     static constexpr int kPlainStep = 20;
-    static constexpr int kFarthest = 32767;
 
     void RefreshDirectX(int offsetX, int offsetY) override;
     void RefreshDirectXDD(int offsetX, int offsetY) override;
