@@ -105,7 +105,6 @@ void AddMissionDeckPictures(std::vector<PictureJob>& jobs) {
 
     jobs.push_back({S + "fuellab/background.bmp", [] { return PlainRoom("FUEL LAB", 25); }});
 
-    jobs.push_back({S + "starmap/background.bmp", [] { return PlainRoom("STAR MAP", 26); }});
 }
 
 DemoAssetSection section{AddMissionDeckPictures, nullptr};

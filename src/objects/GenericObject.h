@@ -152,6 +152,9 @@ public:
     bool EffectsActive() const { return m_effects.Active(); }
     // The particle effects started on this object ("specialeffect").
     const EffectList& Effects() const { return m_effects; }
+    // What effects started on this object (or kept by its object type) draw with and time
+    // themselves by.
+    EffectContext EffectsContext() const;
 
 private:
     // Loading, one content file each.
@@ -170,8 +173,6 @@ private:
     bool StillChild(size_t index, const GameObjectPtr& child) const;
     bool PixelIsOpaque(int px, int py);
     void DrawFrames(int offsetX, int offsetY, bool stretchVirtual);
-    // What effects started on this object draw with and time themselves by.
-    EffectContext EffectsContext() const;
     void ReplaceTokens(std::string& word);
     void Warn(const std::string& message) const;
 

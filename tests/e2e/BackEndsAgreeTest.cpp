@@ -15,9 +15,16 @@
 namespace {
 
 
+// A rectangle the accelerated back end draws differently by design.
+struct Box {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Holds(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
 struct Walk {
     const char* screen;
     std::string clicks;
+    Box ownDrawing = {};
 };
 
 const std::string kStart = Click(20, 400, 375);
@@ -35,6 +42,8 @@ const Walk kWalks[] = {
     {"meteorwatch", kDeck + Click(60, 355, 185) + Click(30, 790, 590)},
     {"partsbay", kDeck + Click(60, 570, 185) + Click(30, 790, 590)},
     {"paintshop", kDeck + Click(60, 140, 325) + Click(30, 790, 590)},
+    // The wormhole: a swirl of particles instead of its picture.
+    {"starmap", kDeck + Click(60, 570, 325) + Click(30, 790, 590), Box{540, 200, 48, 48}},
 };
 
 std::string Shoot(const std::string& renderer, const std::string& clicks, const std::string& name) {
@@ -64,6 +73,7 @@ TEST(BackEnds, EveryDemoScreenLooksTheSameWithBoth) {
         int differing = 0;
         for (int y = 0; y < 600; ++y)
             for (int x = 0; x < 800; ++x) {
+                if (walk.ownDrawing.Holds(x, y)) continue;
                 RGB a = surface.Pixel(x, y), b = accelerated.Pixel(x, y);
                 if (std::abs(a.r - b.r) > 8 || std::abs(a.g - b.g) > 8 || std::abs(a.b - b.b) > 8) ++differing;
             }
