@@ -197,6 +197,35 @@ TEST_F(DemoPlayThrough, TheFinaleLaunchesTheRocketAndGoesHome) {
     EXPECT_EQ(home.Pixel(160, 80), (RGB{255, 226, 80}));   // the title
 }
 
+TEST_F(DemoPlayThrough, TheToolsBarFramesTheToolInHand) {
+    // On the launch pad the bar shows drill, magnet, brush, tape, flashlight and wrench; the
+    // sixth click of the story takes the wrench from the bar.
+    const std::string story = ReadFile(StoryFile("story.txt"));
+    auto firstRecords = [&](int n) {
+        size_t end = 0;
+        for (int i = 0; i < n; ++i) end = story.find("E\r\n", end) + 3;
+        return story.substr(0, end);
+    };
+    const RGB frame{255, 226, 80};
+    const struct {
+        int records;
+        bool wrenchFramed;
+    } cases[] = {{5, false}, {6, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records);
+        std::filesystem::remove(app.Root() / "userdata.txt");
+        std::filesystem::remove(app.Root() / "HelpSys.txt");
+        auto r = Play({}, firstRecords(c.records) + Wait(20));
+        ExpectOrderlyEnd(r);
+        ScreenshotReader shot(Shot());
+        ASSERT_TRUE(shot.Ok()) << shot.Error();
+        // The wrench's slot (485,500 80x80): the middle of its top and left edges.
+        EXPECT_EQ(shot.Pixel(525, 501) == frame, c.wrenchFramed);
+        EXPECT_EQ(shot.Pixel(486, 540) == frame, c.wrenchFramed);
+        EXPECT_NE(shot.Pixel(440, 501), frame);  // the flashlight beside it never is
+    }
+}
+
 TEST_F(DemoPlayThrough, TheExitDialogCarriesOnWithNoAndEndsWithYes) {
     struct Case {
         const char* name;
