@@ -35,7 +35,7 @@ bool NearEdge(const CellObject& c) {
 }
 
 // A point on the cell now and after its next move, that no other cell's frame comes near.
-std::optional<std::pair<int, int>> LonePoint(const PlayAreaObject& area, const CellObject& cell) {
+std::optional<std::pair<int, int>> LonePoint(const PlayAreaObject& area, CellObject& cell) {
     static const int kRings[] = {0, 5, 10};
     if (NearEdge(cell)) return std::nullopt;
     int cx = cell.xpos() + cell.width() / 2, cy = cell.ypos() + cell.height() / 2;
