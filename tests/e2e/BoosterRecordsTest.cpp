@@ -34,6 +34,17 @@ bool NearEdge(const CellObject& c) {
            c.ypos() + c.height() >= 600 - kReach;
 }
 
+// Whether the point is in the cell's frame now or after its next move (anywhere within reach
+// when the cell may bounce), with a pixel to spare.
+bool OnFrameNowOrNext(const CellObject& c, int x, int y) {
+    auto inside = [&](int left, int top, int grow) {
+        return x >= left - grow - 1 && x <= left + c.width() + grow && y >= top - grow - 1 && y <= top + c.height() + grow;
+    };
+    if (inside(c.xpos(), c.ypos(), 0)) return true;
+    if (NearEdge(c)) return inside(c.xpos(), c.ypos(), kReach);
+    return inside(c.xpos() + c.GetHDisposition(), c.ypos() + c.GetVDisposition(), 0);
+}
+
 // A point on the cell now and after its next move, that no other cell's frame comes near.
 std::optional<std::pair<int, int>> LonePoint(const PlayAreaObject& area, CellObject& cell) {
     static const int kRings[] = {0, 5, 10};
@@ -48,9 +59,7 @@ std::optional<std::pair<int, int>> LonePoint(const PlayAreaObject& area, CellObj
                 bool alone = true;
                 for (const auto& other : area.Cells()) {
                     if (other.get() == &cell || !other->Visible()) continue;
-                    if (x >= other->xpos() - kReach && x < other->xpos() + other->width() + kReach &&
-                        y >= other->ypos() - kReach && y < other->ypos() + other->height() + kReach)
-                        alone = false;
+                    if (OnFrameNowOrNext(*other, x, y)) alone = false;
                 }
                 if (alone) return std::make_pair(area.xpos() + x, area.ypos() + y);
             }
@@ -97,7 +106,7 @@ TEST(BoosterRecords, TheStoredClicksAreTheOnesTheAutopilotFinds) {
         SCOPED_TRACE(c.file);
         Autopilot pilot;
         std::string moves = pilot.Play(ReadFile(DataFile("story.txt")), "boosterbobbler", BoosterTaps(c.type), 1200);
-        ASSERT_TRUE(pilot.finished) << "the autopilot did not finish the booster game";
+        ASSERT_TRUE(pilot.finished) << "the autopilot did not finish the booster game; now on " << pilot.m_game.Current() << "; moves:\n" << moves;
         EXPECT_EQ(pilot.m_game.Current(), "launchdoorroom");
         pilot.m_game.app.timers.AdvanceBy(3000);  // the rocket's own turn
         auto rocket = pilot.m_game.Child(pilot.m_game.logic->CurrentScreen(), "rocket");
