@@ -7,7 +7,7 @@
 #
 #   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]      (defaults: build, screenshots)
 #
-# Writes OUT_DIR/NN_name.bmp and, when ImageMagick's convert is there, NN_name.png beside it.
+# Writes OUT_DIR/NN_name.bmp and, when python3 is there, NN_name.png beside it.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,8 +45,31 @@ shot() {
     echo "$name:" >&2
     cat "$work/log" >&2
   fi
-  if command -v convert > /dev/null && [ -f "$out/$name.bmp" ]; then convert "$out/$name.bmp" "$out/$name.png"; fi
+  if command -v python3 > /dev/null && [ -f "$out/$name.bmp" ]; then to_png "$out/$name.bmp" "$out/$name.png"; fi
   echo "$out/$name.bmp"
+}
+
+# A PNG of an uncompressed 24- or 32-bit BMP (what --screenshot writes), with the standard
+# library only.
+to_png() {
+  python3 - "$1" "$2" <<'PY'
+import struct, sys, zlib
+data = open(sys.argv[1], "rb").read()
+offset, = struct.unpack_from("<I", data, 10)
+width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+step = bits // 8
+stride = (width * step + 3) & ~3
+rows = []
+for y in range(abs(height)):
+    src = height - 1 - y if height > 0 else y
+    row = data[offset + src * stride: offset + src * stride + width * step]
+    rows.append(b"\0" + b"".join(bytes((row[i + 2], row[i + 1], row[i])) for i in range(0, width * step, step)))
+def chunk(kind, body):
+    return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, abs(height), 8, 2, 0, 0, 0))
+png += chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b"")
+open(sys.argv[2], "wb").write(png)
+PY
 }
 
 # To the mission deck: START, LIFT, MISSION DECK (the first three clicks of partsbay.txt).
