@@ -216,7 +216,11 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
     m_current->TurnOn();
     if (ContainsNoCase(name, "room") || ContainsNoCase(name, "hall")) {
         m_toolsBarState = "on";
-        if (m_tools) m_tools->TurnOn();
+        if (m_tools) {
+            m_tools->TurnOn();
+            // The tool in hand, the hand itself at first, is framed from the moment the bar shows.
+            m_tools->SendMessage("markchosen_" + m_cursorName);
+        }
     } else {
         m_toolsBarState = "off";
         Send("cursor_hand");

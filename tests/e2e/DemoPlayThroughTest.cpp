@@ -198,8 +198,8 @@ TEST_F(DemoPlayThrough, TheFinaleLaunchesTheRocketAndGoesHome) {
 }
 
 TEST_F(DemoPlayThrough, TheToolsBarFramesTheToolInHand) {
-    // On the launch pad the bar shows drill, magnet, brush, tape, flashlight and wrench; the
-    // sixth click of the story takes the wrench from the bar.
+    // In the hall the bar starts with the hand; on the launch pad it shows drill, magnet, brush,
+    // tape, flashlight and wrench, and the sixth click of the story takes the wrench from it.
     const std::string story = ReadFile(StoryFile("story.txt"));
     auto firstRecords = [&](int n) {
         size_t end = 0;
@@ -209,8 +209,9 @@ TEST_F(DemoPlayThrough, TheToolsBarFramesTheToolInHand) {
     const RGB frame{255, 226, 80};
     const struct {
         int records;
-        bool wrenchFramed;
-    } cases[] = {{5, false}, {6, true}};
+        int framed;    // left edge of the framed slot (slots at 60 + 85k, 80 wide), -1 none
+        int unframed;  // left edge of a slot that is not framed
+    } cases[] = {{1, 60, 145}, {5, -1, 485}, {6, 485, 400}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.records);
         std::filesystem::remove(app.Root() / "userdata.txt");
@@ -219,10 +220,13 @@ TEST_F(DemoPlayThrough, TheToolsBarFramesTheToolInHand) {
         ExpectOrderlyEnd(r);
         ScreenshotReader shot(Shot());
         ASSERT_TRUE(shot.Ok()) << shot.Error();
-        // The wrench's slot (485,500 80x80): the middle of its top and left edges.
-        EXPECT_EQ(shot.Pixel(525, 501) == frame, c.wrenchFramed);
-        EXPECT_EQ(shot.Pixel(486, 540) == frame, c.wrenchFramed);
-        EXPECT_NE(shot.Pixel(440, 501), frame);  // the flashlight beside it never is
+        // The middle of the slot's top and left edges.
+        if (c.framed >= 0) {
+            EXPECT_EQ(shot.Pixel(c.framed + 40, 501), frame);
+            EXPECT_EQ(shot.Pixel(c.framed + 1, 540), frame);
+        }
+        EXPECT_NE(shot.Pixel(c.unframed + 40, 501), frame);
+        EXPECT_NE(shot.Pixel(c.unframed + 1, 540), frame);
     }
 }
 
