@@ -214,7 +214,7 @@ void AddArcadePictures(std::vector<PictureJob>& jobs) {
 
     jobs.push_back({R + "background.bmp", BeltSpace});
     jobs.push_back({R + "play1/play1.bmp", [] {
-        return PlayPanel("Clear the rock belt!", "Move to steer the bar", "Bounce the ball at rocks", RockIcon);
+        return PlayPanel("Clear the rock belt!", "Move the bar", "Bounce the ball", RockIcon);
     }});
     jobs.push_back({R + "replay/replay.bmp", ReplayPanel});
     const Rgb rocks[5] = {P::rust, Mix(P::rust, P::steel, 0.5), Rgb{130, 100, 80}, Mix(P::rust, P::violet, 0.4), Rgb{150, 120, 60}};
@@ -227,7 +227,7 @@ void AddArcadePictures(std::vector<PictureJob>& jobs) {
 
     jobs.push_back({M + "background.bmp", WatchSpace});
     jobs.push_back({M + "play1/play1.bmp", [] {
-        return PlayPanel("Stop the meteors!", "Move to steer the ship", "Click to fire", MeteorIcon);
+        return PlayPanel("Stop the meteors!", "Move the ship", "Click to fire", MeteorIcon);
     }});
     const Rgb meteors[3] = {Mix(P::rust, P::steel, 0.4), P::rust, Rgb{120, 110, 100}};
     for (int i = 0; i < 3; ++i) {

@@ -93,6 +93,19 @@ static Canvas ToolIcon(const std::string& tool) {
     return c;
 }
 
+// The tools bar's sheet: the icon, and beside it the icon of the tool in the player's hand, with a
+// bright frame and a lit face behind the same tool, so the bar shows at a glance which is chosen.
+static Canvas ToolIconSheet(const std::string& tool) {
+    Canvas c(160, 80);
+    c.Paste(ToolIcon(tool), 0, 0, 80, 80, 0, 0);
+    c.RoundRect(80, 0, 80, 80, 16, P::yellow);
+    c.RoundRect(83, 3, 74, 74, 14, P::white);
+    c.RoundRect(86, 6, 68, 68, 12, Mix(P::indigo, P::yellow, 0.35));
+    c.RoundRect(90, 9, 60, 28, 10, Mix(P::indigo, P::yellow, 0.55));
+    DrawTool(Pen(c, 120, 40, 1), tool);
+    return c;
+}
+
 // Rings the drawing with a dark line and a light one outside it, so it shows on every background
 // (an orange hand on an orange door, a grey wrench on the white rocket).
 static Canvas Outlined(const Canvas& drawing) {
@@ -270,12 +283,24 @@ static Canvas WorkshopBackground() {
     c.RoundRect(585, 45, 120, 120, 12, P::steel);
     c.RoundRect(591, 51, 108, 108, 10, Mix(P::steel, P::ink, 0.5));
     c.Line(705, 100, 790, 100, 10, P::steel);
-    c.RoundRect(250, 200, 330, 150, 10, Rgb{150, 100, 70});
+    c.RoundRect(250, 200, 330, 150, 10, Rgb{150, 100, 70});  // the pegboard
+    const Rgb board{150, 100, 70};
     for (int y = 215; y < 340; y += 22)
         for (int x = 265; x < 570; x += 22) c.Disc(x, y, 2, Rgb{110, 70, 50});
-    DrawTool(Pen(c, 320, 270, 1.1), "hammer");
-    DrawTool(Pen(c, 415, 270, 1.1), "screwdriver");
-    DrawTool(Pen(c, 510, 270, 1.1), "drill");
+    // The pegboard's tools are only part of the wall: drawn flat and faded into the board, with
+    // no shine, so that only the wrench on the bench looks like something to pick up.
+    Canvas hung(800, 600);
+    DrawTool(Pen(hung, 320, 270, 1.1), "hammer");
+    DrawTool(Pen(hung, 415, 270, 1.1), "screwdriver");
+    DrawTool(Pen(hung, 510, 270, 1.1), "drill");
+    const Rgb shade = Mix(board, P::ink, 0.35);
+    for (int y = 200; y < 350; ++y)
+        for (int x = 250; x < 580; ++x) {
+            Rgb px = hung.Get(x, y);
+            if (px == kKey) continue;
+            int light = (px.r + px.g + px.b) / 3;
+            c.Set(x, y, Mix(shade, board, light / 255.0 * 0.6));
+        }
     c.RoundRect(240, 388, 360, 18, 6, Rgb{196, 120, 60});
     c.FillRect(262, 406, 20, 64, Rgb{140, 84, 40});
     c.FillRect(558, 406, 20, 64, Rgb{140, 84, 40});
@@ -692,7 +717,7 @@ static void AddCorePictures(std::vector<PictureJob>& jobs) {
     // The booster game's rusty blobs and its lives: BoosterAssets.cpp.
     for (const char* tool : kTools) {
         std::string t = tool;
-        jobs.push_back({G + "tools/" + t + "/icon.bmp", [t] { return ToolIcon(t); }});
+        jobs.push_back({G + "tools/" + t + "/icon.bmp", [t] { return ToolIconSheet(t); }});
         jobs.push_back({G + "tools/" + t + "/cursor.bmp", [t] { return ToolCursor(t); }});
     }
     for (std::string t : {"wrench", "hammer", "sponge"}) jobs.push_back({G + "tools/" + t + "/pickup.bmp", [t] { return Pickup(t); }});

@@ -19,15 +19,26 @@ std::string PlayAreaObject_Bob::CellDataFileName(int i, bool goodForOdd) {
     return "\\cell6data.txt";
 }
 
+int PlayAreaObject_Bob::StartCells() const {
+    int cells = CellFile().PaceFor(GetRuntime().settings.difficulty).cells;
+    return cells > 0 ? cells : kStartCells;
+}
+
+int PlayAreaObject_Bob::SpeedPercent() const {
+    int speed = CellFile().PaceFor(GetRuntime().settings.difficulty).speedPercent;
+    return speed > 0 ? speed : 100;
+}
+
 void PlayAreaObject_Bob::BuildCells() {
     m_nCellsCreated = 0;
     // A board with some cells missing could be won or lost on its first tick; with any cell data
     // file missing the game gets no cells at all, and nothing ends it.
     bool complete = true;
-    for (int i = 1; i <= kStartCells; ++i)
+    const int start = StartCells();
+    for (int i = 1; i <= start; ++i)
         if (!CellDataExists(CellDataPath(CellDataFileName(i, true)))) complete = false;
     if (!complete) return;
-    for (int i = 1; i <= kStartCells; ++i) {
+    for (int i = 1; i <= start; ++i) {
         CreateCell(i, i % 2 == 1 ? "good" : "bad", CellDataFileName(i, true));
         m_nCellsCreated = i;
     }
@@ -35,7 +46,7 @@ void PlayAreaObject_Bob::BuildCells() {
 
 void PlayAreaObject_Bob::CreateCell(int number, const std::string& type, const std::string& fileName) {
     Runtime& runtime = GetRuntime();
-    auto cell = std::make_shared<CellObject_Bobbler>(runtime);
+    auto cell = std::make_shared<CellObject_Bobbler>(runtime, SpeedPercent());
     LoadCell(*cell, type, "cell" + std::to_string(number), CellDataPath(fileName));
     AddCell(cell);
     cell->Setxpos(RoundToInt16(runtime.random.Next() * CellObject_Bobbler::kScreenRight));

@@ -1,7 +1,8 @@
 #pragma once
 // The Bobbler: good and bad cells drift and bounce across the screen; the player clicks the bad
 // ones. Every wrong click costs one of five lives and, up to 42 cells, brings three more bad
-// cells. No bad cell left wins; no good cell left, or the last life gone, loses.
+// cells. No bad cell left wins; no good cell left, or the last life gone, loses. The cell file may
+// give each difficulty fewer starting cells and slower cells (see CellPace).
 #include <string>
 
 #include "arcade/PlayAreaObject.h"
@@ -22,6 +23,9 @@ public:
     void UpdateGameData() override;
 
     int CellsCreated() const { return m_nCellsCreated; }
+    // The cells at the start and their speed in percent, for the difficulty being played.
+    int StartCells() const;
+    int SpeedPercent() const;
     // The data file of cell number i, after "\info\" + the parent's name: good cells (odd numbers
     // when goodForOdd) share one, bad cells take one of six by their number.
     static std::string CellDataFileName(int i, bool goodForOdd);

@@ -135,6 +135,8 @@ void GameLogicLayer::HandleMessage(const std::string& message, GameObject* child
 void GameLogicLayer::ChangeCursor(const std::string& name) {
     m_prevCursorName = m_cursorName;
     m_cursorName = name;
+    // The tools bar frames the tool now in the player's hand.
+    if (m_tools) m_tools->SendMessage("markchosen_" + name);
     if (m_cursorObject) {
         m_cursorObject->TurnOff();
         if (m_cursors) m_cursors->RemoveChild(m_cursorObject->ObjectName());
@@ -214,7 +216,11 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
     m_current->TurnOn();
     if (ContainsNoCase(name, "room") || ContainsNoCase(name, "hall")) {
         m_toolsBarState = "on";
-        if (m_tools) m_tools->TurnOn();
+        if (m_tools) {
+            m_tools->TurnOn();
+            // The tool in hand, the hand itself at first, is framed from the moment the bar shows.
+            m_tools->SendMessage("markchosen_" + m_cursorName);
+        }
     } else {
         m_toolsBarState = "off";
         Send("cursor_hand");

@@ -1,7 +1,9 @@
 // The Bobbler's own rules: its cells, hits and misses under both rule sets, winning and losing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "arcade/BobblerContent.h"
 #include "arcade/CellObject_Bobbler.h"
@@ -329,6 +331,69 @@ TEST_F(Bobbler, APlayAreaStartedAgainWithNoLivesLeftIsLostAtTheFirstMiss) {
     Click(*area, *Cell(*area, "cell1"));
     EXPECT_EQ(area->Lives(), -1);
     EXPECT_EQ(parent.Last(), "subgame_lost");
+}
+
+// Line 5 of the cell file may slow the game down and thin it out for a difficulty; older files
+// hold anything there and play at the game's own pace.
+TEST_F(Bobbler, TheCellFilePaceLineGivesEachDifficultyItsCellsAndSpeed) {
+    const std::string tuned = "easy_cells_12 easy_speed_40 normal_cells_18 NORMAL_speed_55";
+    const struct {
+        const char* line;
+        const char* difficulty;
+        size_t cells;
+        int drift;    // largest starting speed, either way, in both directions
+        int bounceH;  // the speeds after a bounce
+        int bounceV;
+        size_t problems;  // reported on line 5 of the cell file
+    } cases[] = {
+        {"-", "normal", 30, 5, 10, 8, 0},
+        {"0", "Easy", 30, 5, 10, 8, 0},
+        {tuned.c_str(), "Easy", 12, 2, 4, 3, 0},
+        {tuned.c_str(), "easy", 12, 2, 4, 3, 0},
+        {tuned.c_str(), "normal", 18, 3, 6, 4, 0},
+        {tuned.c_str(), "Normal", 18, 3, 6, 4, 0},
+        {tuned.c_str(), "Hard", 30, 5, 10, 8, 0},
+        {tuned.c_str(), "", 18, 3, 6, 4, 0},
+        {"hard_speed_25", "Hard", 30, 1, 2, 2, 0},
+        {"easy_cells_2", "Easy", 2, 5, 10, 8, 0},
+        {"easy_cells_1 easy_cells_31 easy_speed_9 easy_speed_101 easy_fast_3 easy_cells_x easy_cells", "Easy", 30, 5,
+         10, 8, 7},
+        {"normal_speed_50 -", "normal", 30, 3, 5, 4, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " / " + c.difficulty);
+        TempAppFolder folder;
+        folder.runtime.random.Seed(7);
+        folder.runtime.settings.difficulty = c.difficulty;
+        BobblerContent tunedContent = content;
+        tunedContent.cellFile[4] = c.line;
+        auto area = tunedContent.Create(folder, &parent);
+        ASSERT_TRUE(area);
+        area->TurnOn();
+        EXPECT_EQ(area->Cells().size(), c.cells);
+        EXPECT_EQ(area->CellsCreated(), static_cast<int>(c.cells));
+        int fastestH = 0, fastestV = 0;
+        for (const auto& cell : area->Cells()) {
+            fastestH = std::max(fastestH, std::abs(cell->GetHDisposition()));
+            fastestV = std::max(fastestV, std::abs(cell->GetVDisposition()));
+        }
+        EXPECT_LE(fastestH, c.drift);
+        EXPECT_LE(fastestV, c.drift);
+        EXPECT_GT(fastestV, 0);  // the cells do move
+        // Bounces off the left and the top edge.
+        area->SendMessage("startgame");
+        auto& first = static_cast<CellObject_Bobbler&>(*area->Cells()[0]);
+        first.Setxpos(0);
+        first.Setypos(0);
+        first.Update();
+        EXPECT_EQ(first.GetHDisposition(), c.bounceH);
+        EXPECT_EQ(first.GetVDisposition(), c.bounceV);
+        EXPECT_EQ(first.xpos(), c.bounceH);
+        size_t onLine5 = 0;
+        for (const auto& p : folder.diag.Problems()) onLine5 += p.line == 5;
+        EXPECT_EQ(onLine5, c.problems);
+        EXPECT_EQ(folder.diag.Problems().size(), c.problems);
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The demo's booster game (its real content, copied from the assembled demo) played by a scripted
 // player: every half second of game time it clicks the centre of a rusty blob that no shiny bolt
-// covers, as a young child who follows the rule would. Such a player must win on the default
-// difficulty whatever the random source gives; the hearts must show the lives the game has left,
-// and a patched blob must fade away instead of staying in the way.
+// covers, as a young child who follows the rule would. Such a player must win on the easy and the
+// default difficulty whatever the random source gives (the hard one keeps the game's full pace and
+// is only played for comparison); the hearts must show the lives the game has left, and a patched
+// blob must fade away instead of staying in the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
@@ -32,12 +34,12 @@ struct Outcome {
 
 class BoosterGame {
 public:
-    explicit BoosterGame(unsigned seed) {
+    explicit BoosterGame(unsigned seed, const std::string& difficulty = "Normal") {
         std::filesystem::path from = std::filesystem::path(BUILDAROO_DEMO_DIR) / "Info" / "boosterbobbler";
         std::filesystem::create_directories(app.Root() / "Info");
         std::filesystem::copy(from, app.Root() / "Info" / "boosterbobbler", std::filesystem::copy_options::recursive);
         app.fs->InvalidateCache();
-        app.runtime.settings.difficulty = "Normal";
+        app.runtime.settings.difficulty = difficulty;
         app.runtime.settings.edition = 9;
         app.runtime.random.Seed(seed);
         screen = CreateGameObject(app.runtime, app.App() + "\\Info\\boosterbobbler\\boosterbobbler.txt", &top);
@@ -120,15 +122,39 @@ public:
 std::string HeartsState(int lost) { return lost == 0 ? "default" : "better" + std::to_string(lost); }
 
 TEST(BoosterPlayer, AChildWhoTapsBlobsEveryHalfSecondWinsUnderEverySeed) {
-    for (unsigned seed = 1; seed <= 8; ++seed) {
-        BoosterGame game(seed);
-        ASSERT_TRUE(game.Ready()) << "build the demo_content target first";
-        Outcome out = game.Play();
-        std::cout << "[ booster ] seed " << seed << ": " << (out.won ? "won" : out.lost ? "lost" : "unfinished")
-                  << " after " << out.ms / 1000.0 << " s, " << out.clicks << " clicks (" << out.offCentre << " beside the centre), " << out.misses << " misses\n";
-        EXPECT_TRUE(out.won) << "seed " << seed;
-        EXPECT_EQ(game.lives->CurrentState(), HeartsState(out.misses)) << "seed " << seed;
+    const struct {
+        const char* difficulty;
+        bool mustWin;
+    } levels[] = {{"Easy", true}, {"Normal", true}, {"Hard", false}};
+    for (const auto& level : levels) {
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            BoosterGame game(seed, level.difficulty);
+            ASSERT_TRUE(game.Ready()) << "build the demo_content target first";
+            Outcome out = game.Play();
+            std::cout << "[ booster ] " << level.difficulty << " seed " << seed << ": "
+                      << (out.won ? "won" : out.lost ? "lost" : "unfinished") << " after " << out.ms / 1000.0 << " s, "
+                      << out.clicks << " clicks (" << out.offCentre << " beside the centre), " << out.misses
+                      << " misses, " << PlayAreaObject_Bob::kStartLives - out.misses << " lives left\n";
+            if (level.mustWin) EXPECT_TRUE(out.won) << level.difficulty << " seed " << seed;
+            EXPECT_EQ(game.lives->CurrentState(), HeartsState(std::min(out.misses, PlayAreaObject_Bob::kStartLives)))
+                << level.difficulty << " seed " << seed;
+        }
     }
+}
+
+// The easier the level, the fewer and the slower the cells.
+TEST(BoosterPlayer, EasierLevelsBringFewerAndSlowerCells) {
+    int lastCells = 0, lastSpeed = 0;
+    for (const char* difficulty : {"Easy", "Normal", "Hard"}) {
+        BoosterGame game(1, difficulty);
+        ASSERT_TRUE(game.Ready());
+        EXPECT_GT(game.area->StartCells(), lastCells) << difficulty;
+        EXPECT_GT(game.area->SpeedPercent(), lastSpeed) << difficulty;
+        lastCells = game.area->StartCells();
+        lastSpeed = game.area->SpeedPercent();
+    }
+    EXPECT_EQ(lastCells, PlayAreaObject_Bob::kStartCells);  // the hard level plays at full pace
+    EXPECT_EQ(lastSpeed, 100);
 }
 
 TEST(BoosterPlayer, EveryMissTakesOneHeart) {

@@ -22,7 +22,7 @@
 #include "arcade/PlayAreaObject_Bkr.h"
 #include "arcade/PlayAreaObject_Shtr.h"
 #include "diagnostics/UserActionRecorder.h"
-#include "support/GameHarness.h"
+#include "support/Autopilot.h"
 #include "support/RunBinary.h"
 #include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
@@ -35,74 +35,6 @@ std::string ToTheGame(int cardX, int cardY) {
     return Click(20, 400, 375) + Click(90, 55, 350) + Click(60, 230, 540) + Click(50, cardX, cardY) +
            Click(50, 400, 335) + Click(20, 400, 300);
 }
-
-struct Move {
-    const char* action;  // "mm" or "mc"
-    int x, y;
-};
-// Looks at the running game before each of the player's moves; returns the moves to make now.
-using Strategy = std::function<std::vector<Move>(GameLogicLayer&)>;
-
-template <class Area>
-std::shared_ptr<Area> PlayAreaOf(GameLogicLayer& logic) {
-    const GameObjectPtr& screen = logic.CurrentScreen();
-    if (!screen) return nullptr;
-    auto* child = screen->Children().Find("playarea");
-    return child ? std::dynamic_pointer_cast<Area>(*child) : nullptr;
-}
-
-// The demo edition in-process, started the way the program starts it with --seed 1.
-class Autopilot {
-public:
-    Autopilot()
-        : m_game([](TempAppFolder& app) {
-              std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                                    std::filesystem::copy_options::recursive);
-              app.runtime.random.Seed(1);
-          }) {}
-
-    // Plays prefix, then lets the strategy move until the game has been left again (at most
-    // maxMoves moves of 100 ms). Returns the records of the moves made in the game.
-    std::string Play(const std::string& prefix, const std::string& gameScreen, const Strategy& strategy, int maxMoves) {
-        const std::string placeholder = "mousemove_-1_-1";
-        std::string moves;
-        int idle = 0;
-        bool entered = false, left = false;
-        GameLogicLayer& logic = *m_game.logic;
-        ZoduzarOzuzirObj tester(m_game.app.runtime);
-        tester.Initialize(100, [&](const std::string& m) {
-            if (m != placeholder) {
-                logic.Send(m);
-                return;
-            }
-            ++idle;
-            if (left) return;
-            for (const Move& mv : strategy(logic)) {
-                moves += ActionRecord(mv.action, idle, mv.x, mv.y);
-                idle = 0;
-                logic.Send(std::string(mv.action[1] == 'c' ? "mouseclick_" : "mousemove_") + std::to_string(mv.x) + "_" +
-                           std::to_string(mv.y));
-            }
-        }, 0);
-        tester.SetQuiet(true);
-        std::string file = prefix;
-        for (int i = 0; i < maxMoves; ++i) file += ActionRecord("mm", 1, -1, -1);
-        m_game.app.WriteRaw("autopilot.txt", file);
-        if (!tester.Play(m_game.app.App() + "/autopilot.txt")) return "";
-        while (tester.ActionsLeft() > 0 && !left) {
-            m_game.app.timers.AdvanceBy(100);
-            std::string current = m_game.Current();
-            if (current == gameScreen) entered = true;
-            else if (entered) left = true;
-        }
-        tester.StopTesting();
-        finished = left;
-        return moves;
-    }
-
-    GameHarness m_game;
-    bool finished = false;
-};
 
 // --- the rock belt ---
 

@@ -197,6 +197,39 @@ TEST_F(DemoPlayThrough, TheFinaleLaunchesTheRocketAndGoesHome) {
     EXPECT_EQ(home.Pixel(160, 80), (RGB{255, 226, 80}));   // the title
 }
 
+TEST_F(DemoPlayThrough, TheToolsBarFramesTheToolInHand) {
+    // In the hall the bar starts with the hand; on the launch pad it shows drill, magnet, brush,
+    // tape, flashlight and wrench, and the sixth click of the story takes the wrench from it.
+    const std::string story = ReadFile(StoryFile("story.txt"));
+    auto firstRecords = [&](int n) {
+        size_t end = 0;
+        for (int i = 0; i < n; ++i) end = story.find("E\r\n", end) + 3;
+        return story.substr(0, end);
+    };
+    const RGB frame{255, 226, 80};
+    const struct {
+        int records;
+        int framed;    // left edge of the framed slot (slots at 60 + 85k, 80 wide), -1 none
+        int unframed;  // left edge of a slot that is not framed
+    } cases[] = {{1, 60, 145}, {5, -1, 485}, {6, 485, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.records);
+        std::filesystem::remove(app.Root() / "userdata.txt");
+        std::filesystem::remove(app.Root() / "HelpSys.txt");
+        auto r = Play({}, firstRecords(c.records) + Wait(20));
+        ExpectOrderlyEnd(r);
+        ScreenshotReader shot(Shot());
+        ASSERT_TRUE(shot.Ok()) << shot.Error();
+        // The middle of the slot's top and left edges.
+        if (c.framed >= 0) {
+            EXPECT_EQ(shot.Pixel(c.framed + 40, 501), frame);
+            EXPECT_EQ(shot.Pixel(c.framed + 1, 540), frame);
+        }
+        EXPECT_NE(shot.Pixel(c.unframed + 40, 501), frame);
+        EXPECT_NE(shot.Pixel(c.unframed + 1, 540), frame);
+    }
+}
+
 TEST_F(DemoPlayThrough, TheExitDialogCarriesOnWithNoAndEndsWithYes) {
     struct Case {
         const char* name;

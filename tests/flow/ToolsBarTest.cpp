@@ -69,3 +69,42 @@ TEST(ToolsBar, ScrollsSixToolsAtATimeOnceThereAreNine) {
     EXPECT_EQ(bar->ScrollOffset(), 4);  // stops once fewer than six tools would show
     EXPECT_EQ(tools->Children().Find("t5tool")->get()->xpos(), 60);
 }
+
+// The tool in the player's hand is put into its state "chosen" (a framed icon) whenever the
+// cursor changes; the others go back to "default", and a tool without such a state stays as it is.
+TEST(ToolsBar, FramesTheToolInHandWhereTheToolHasAChosenState) {
+    GameHarness game([](TempAppFolder& app) {
+        MiniGame mini(app);
+        mini.WriteAll();
+        std::vector<std::string> globals = {"\\Info\\global\\handcursor\\handcursor.txt"};
+        for (int i = 1; i <= 3; ++i) {
+            std::string name = "t" + std::to_string(i) + "tool";
+            std::vector<std::string> states = {"default"};
+            if (i < 3) states.push_back("chosen");
+            mini.WriteObject("Info/global", "tool", name, 60, 60, {10, 10, 10}, states, {});
+            globals.push_back("\\Info\\global\\" + name + "\\" + name + ".txt");
+        }
+        app.Write("Info/globalgameobjects.txt", globals);
+    });
+    auto tools = game.logic->ToolsScreen();
+    for (int i = 1; i <= 3; ++i) tools->SendMessage("addglobalobj_t" + std::to_string(i) + "tool");
+    auto states = [&] {
+        std::vector<std::string> out;
+        for (int i = 1; i <= 3; ++i) out.push_back(tools->Children().Find("t" + std::to_string(i) + "tool")->get()->CurrentState());
+        return out;
+    };
+    const struct {
+        const char* cursor;
+        std::vector<std::string> states;
+    } steps[] = {
+        {"t2", {"default", "chosen", "default"}},
+        {"t1", {"chosen", "default", "default"}},
+        {"t3", {"default", "default", "default"}},
+        {"t2", {"default", "chosen", "default"}},
+        {"hand", {"default", "default", "default"}},
+    };
+    for (const auto& s : steps) {
+        game.Send(std::string("cursor_") + s.cursor);
+        EXPECT_EQ(states(), s.states) << s.cursor;
+    }
+}

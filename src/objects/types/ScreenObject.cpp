@@ -66,6 +66,17 @@ void ScreenObject::RemoveTools(bool keepMedicalBook) {
     }
 }
 
+void ScreenObject::MarkChosen(const std::string& cursorName) {
+    static const std::string kChosen = "chosen";
+    for (const auto& c : Children().Items()) {
+        if (!EqualsNoCase(c->ObjectType(), "tool")) continue;
+        bool chosen = EqualsNoCase(ToolFreeName(c->ObjectName()), cursorName);
+        // Tools without a "chosen" state simply stay as they are drawn.
+        if (chosen && c->QueryObjState(kChosen) && c->CurrentState() != kChosen) c->ProcessState(kChosen);
+        else if (!chosen && c->CurrentState() == kChosen) c->ProcessState("default");
+    }
+}
+
 void ScreenObject::HandleMessage(const std::string& message, GameObject* child, bool verifyMode, bool& isValid) {
     auto tokens = SplitNonEmpty(message, "_");
     std::string second = tokens.size() > 1 ? tokens[1] : std::string();
@@ -86,6 +97,9 @@ void ScreenObject::HandleMessage(const std::string& message, GameObject* child, 
         if (verifyMode) return;
         if (m_scrollOffset > 0) --m_scrollOffset;
         LayOut();
+    } else if (IsToolsBar() && tokens.size() == 2 && EqualsNoCase(tokens[0], "markchosen")) {
+        if (verifyMode) { isValid = true; return; }
+        MarkChosen(second);
     } else if ((ContainsNoCase(message, "tool") && !ContainsNoCase(message, "removeobj") &&
                 !ContainsNoCase(message, "runscript") && !ContainsNoCase(message, "toobj")) ||
                ContainsNoCase(message, "subgame")) {

@@ -1,7 +1,9 @@
 #pragma once
 // A screen ("hall", "overlay"). The screen named "tools" is the tools bar: it lays its tools out
 // in a row, scrolls them, answers whether a tool may be added, and clears them on a reset. Every
-// screen passes tool and mini-game messages up to the game logic layer.
+// screen passes tool and mini-game messages up to the game logic layer. The tools bar also shows
+// which tool is in the player's hand: "markchosen_<cursor>" puts the tool of that name into its
+// state "chosen" (a framed icon, where the content gives one) and the others back to "default".
 #include "objects/ForwardingObject.h"
 
 class ScreenObject : public ForwardingObject {
@@ -25,6 +27,7 @@ private:
     void AddRandomHotspot(const std::string& dataFileName);
     void LayOut();
     void RemoveTools(bool keepMedicalBook);
+    void MarkChosen(const std::string& cursorName);
 
     int m_scrollOffset = 0;
 };
