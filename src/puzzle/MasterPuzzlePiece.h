@@ -1,0 +1,28 @@
+#pragma once
+// A piece on a puzzle board: a game object whose kind is its object type, with its own live
+// piece record (motion, state, layers). It forwards everything else to its inner object; under
+// the accelerated back end it draws its layers stacked on itself, each layer the piece's frame
+// of that name, bottom first.
+#include "objects/ForwardingObject.h"
+#include "objects/PuzzlePieceMemento.h"
+
+class MasterPuzzlePiece : public ForwardingObject {
+public:
+    using ForwardingObject::ForwardingObject;
+
+    const PuzzlePieceMemento* PuzzlePieceInfo() const override { return &m_info; }
+    // Copies the record in, all but its kind.
+    void SetPuzzlePieceInfo(const PuzzlePieceMemento& val) override;
+    void RefreshDirectX(int offsetX, int offsetY) override;
+
+    // The live record the pair rules change.
+    PuzzlePieceMemento& Info() { return m_info; }
+    const PuzzlePieceMemento& Info() const { return m_info; }
+    const std::string& Kind() const { return ObjectType(); }
+
+private:
+    // Draws the layers; a layer that is not a frame of the piece ends the drawing of the rest.
+    void DrawLayers(int offsetX, int offsetY);
+
+    PuzzlePieceMemento m_info;
+};
