@@ -101,10 +101,6 @@ void AddMissionDeckPictures(std::vector<PictureJob>& jobs) {
         jobs.push_back({S + "missiondeck/cards/" + m.card + ".bmp", [&m] { return CardSheet(m); }});
 
     // Rooms whose own pictures are drawn elsewhere are taken off this list.
-
-
-    jobs.push_back({S + "fuellab/background.bmp", [] { return PlainRoom("FUEL LAB", 25); }});
-
     jobs.push_back({S + "starmap/background.bmp", [] { return PlainRoom("STAR MAP", 26); }});
 }
 
