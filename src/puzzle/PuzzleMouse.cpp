@@ -54,6 +54,7 @@ void PuzzleObject::PlaceNewPiece(int X, int Y, const std::string& action) {
     // picture and no rule on the board.
     if (!puzzle::IsKnownKind(kind)) return;
     auto piece = CreatePiece(kind);
+    if (!piece) return;
     piece->SetVisible(true);
     piece->TurnOn();
     piece->ProcessState(piece->ObjectType());

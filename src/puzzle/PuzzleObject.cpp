@@ -33,7 +33,7 @@ void PuzzleObject::LoadObject(const std::string& objType, const std::string& obj
 void PuzzleObject::ReadPuzzleFileOf(const std::string& dataFileName) {
     Runtime& runtime = Inner().GetRuntime();
     ContentFiles& files = *runtime.files;
-    std::string dataFull = files.FullName(dataFileName);
+    const std::string& dataFull = dataFileName;  // a full name, as every loader gets it
     if (!files.ContentFileExists(dataFull)) return;  // the inner object has said so already
     auto data = files.OpenContentFile(dataFull, FileMode::Read, false);
     if (!data) return;
@@ -58,6 +58,7 @@ void PuzzleObject::ReadPuzzleFileOf(const std::string& dataFileName) {
     m_strActiveColumns = record.activeColumns;
     for (PuzzlePieceBlock& block : record.pieces) {
         auto piece = CreatePiece(block.record.m_strType);
+        if (!piece) return;
         PuzzlePieceMemento& saved = block.record;
         saved.m_strName = piece->ObjectName();
         piece->Info().m_strType = saved.m_strType;
@@ -72,10 +73,19 @@ void PuzzleObject::ReadPuzzleFileOf(const std::string& dataFileName) {
 
 std::shared_ptr<MasterPuzzlePiece> PuzzleObject::CreatePiece(const std::string& kind) {
     Runtime& runtime = Inner().GetRuntime();
+    std::string dataFile = runtime.files->FullName(kPieceDataFile);
+    if (!runtime.files->ContentFileExists(dataFile)) {
+        // Every piece would report the same missing file: one message, and no pieces.
+        if (runtime.diag)
+            runtime.diag->WarnOnce(dataFile, 0, "the puzzle pieces' data file is missing; the board \"" + ObjectName() +
+                                                    "\" has no pieces");
+        return nullptr;
+    }
     ++m_nPieceCounter;
     auto piece = std::make_shared<MasterPuzzlePiece>(runtime);
     int width = 300, height = 300;  // placeholders: loading gives the picture's size
-    piece->LoadObject(kind, "puzzlepiece" + std::to_string(m_nPieceCounter), kPieceDataFile, 1, this, width, height,
+    piece->LoadObject(kind, "puzzlepiece" + std::to_string(m_nPieceCounter), dataFile, 1,
+                      this, width, height,
                       "nothing", piece.get(), "unused", Inner().DrawingSurface());
     piece->Info().m_strType = kind;
     return piece;
