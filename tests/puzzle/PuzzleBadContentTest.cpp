@@ -92,3 +92,26 @@ TEST(PuzzleBadContent, NothingOrUnusedNamesNoPuzzleFileAndIsNoProblem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PuzzleBadContent, AMissingPieceDataFileIsReportedOnceAndTheBoardStaysEmpty) {
+    TempAppFolder app;
+    RecordingParent parent{"lab"};
+    std::string header = WritePuzzleBoard(app, GoodFile());
+    std::filesystem::remove(app.Root() / "Info/GlobalReferences/puzzlepieces/piecedata.txt");
+    app.fs->InvalidateCache();
+    auto board = std::dynamic_pointer_cast<PuzzleObject>(CreateGameObject(app.runtime, header, &parent));
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->Pieces().empty());
+    ASSERT_EQ(app.diag.Count(), 1u);
+    EXPECT_NE(app.diag.Problems()[0].file.find("piecedata.txt"), std::string::npos);
+    // A tool dropped on the board makes no piece either, and nothing more is said.
+    board->TurnOn();
+    board->UpdateGameObject(300, 300, "lpipemouseover");
+    board->UpdateGameObject(300, 300, "lpipemouseclick");
+    EXPECT_TRUE(board->Pieces().empty());
+    EXPECT_EQ(app.diag.Count(), 1u);
+}
+
+}  // namespace
