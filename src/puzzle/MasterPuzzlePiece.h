@@ -19,10 +19,15 @@ public:
     PuzzlePieceMemento& Info() { return m_info; }
     const PuzzlePieceMemento& Info() const { return m_info; }
     const std::string& Kind() const { return ObjectType(); }
+    // Whether the kind is a mover (matter or light); the board sets it when it makes the piece,
+    // so a tick need not look at the kind's text.
+    bool IsMover() const { return m_bMover; }
+    void SetMover(bool mover) { m_bMover = mover; }
 
 private:
     // Draws the layers; a layer that is not a frame of the piece ends the drawing of the rest.
     void DrawLayers(int offsetX, int offsetY);
 
     PuzzlePieceMemento m_info;
+    bool m_bMover = false;
 };

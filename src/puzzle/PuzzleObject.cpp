@@ -88,6 +88,7 @@ std::shared_ptr<MasterPuzzlePiece> PuzzleObject::CreatePiece(const std::string& 
                       this, width, height,
                       "nothing", piece.get(), "unused", Inner().DrawingSurface());
     piece->Info().m_strType = kind;
+    piece->SetMover(puzzle::IsMover(kind));
     return piece;
 }
 
@@ -165,7 +166,7 @@ void PuzzleObject::StopPuzzle() {
 void PuzzleObject::ResetPuzzle() {
     StopPuzzle();
     for (const auto& piece : m_cPieces) {
-        if (!puzzle::IsMover(piece->Kind())) continue;
+        if (!piece->IsMover()) continue;
         for (const auto& saved : m_cSavedPieces) {
             if (!EqualsNoCase(saved.m_strName, piece->ObjectName())) continue;
             saved.CopyVal(piece->Info());

@@ -101,6 +101,12 @@ private:
     int m_nHighlights = 0;
     std::string m_dataFileName;
 
+    // The pieces' rectangles during a tick (kept so a tick does not allocate).
+    struct TouchBox {
+        int x, y, w, h;
+    };
+    std::vector<TouchBox> m_boxes;
+
     // Drawing data (accelerated back end): plain-coloured quads over one white pixel.
     std::shared_ptr<Picture> m_white;
     std::vector<TexturedQuad> m_gridLines;  // one pixel wide

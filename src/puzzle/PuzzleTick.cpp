@@ -20,17 +20,34 @@ constexpr int kTouchInset = 5;
 void PuzzleObject::UpdateGameData() {
     auto keep = shared_from_this();  // the solved sequence may change the screen
     for (const auto& piece : m_cPieces) {
-        if (!puzzle::IsMover(piece->Kind())) continue;
+        if (!piece->IsMover()) continue;
         const PuzzlePieceMemento& m = piece->Info();
         piece->Setxpos(piece->xpos() + m.m_nVelocityX);
         piece->Setypos(piece->ypos() + m.m_nVelocityY);
     }
-    for (const auto& a : m_cPieces) {
-        if (a->Info().m_bMovable) continue;
-        for (const auto& b : m_cPieces) {
-            if (a == b) continue;
-            if (!a->AreWeOnTheObject(b->xpos() + kTouchInset, b->ypos() + kTouchInset)) continue;
-            if (ApplyPairRule(*this, *a, *b) == RuleOutcome::EndTick) return;
+    // Every fixed piece meets every other whose touch point lies on it. The rectangles are read
+    // once: a point outside a piece's rectangle is never on it, so only the few inside are
+    // hit-tested in full. Only the rules move a piece, and only the mover they act on.
+    m_boxes.resize(m_cPieces.size());
+    for (size_t i = 0; i < m_cPieces.size(); ++i) {
+        const auto& p = *m_cPieces[i];
+        m_boxes[i] = {p.xpos(), p.ypos(), p.width(), p.height()};
+    }
+    for (size_t i = 0; i < m_cPieces.size(); ++i) {
+        MasterPuzzlePiece& a = *m_cPieces[i];
+        if (a.Info().m_bMovable) continue;
+        for (size_t j = 0; j < m_cPieces.size(); ++j) {
+            if (j == i) continue;
+            const TouchBox& ab = m_boxes[i];
+            int dx = m_boxes[j].x + kTouchInset - ab.x, dy = m_boxes[j].y + kTouchInset - ab.y;
+            // (A point at y = -1 counts as "any height" in the hit test, so it is left to it.)
+            bool anyHeight = m_boxes[j].y + kTouchInset == -1;
+            if (!anyHeight && (dx < 0 || dy < 0 || dx > ab.w || dy > ab.h)) continue;
+            MasterPuzzlePiece& b = *m_cPieces[j];
+            if (!a.AreWeOnTheObject(m_boxes[j].x + kTouchInset, m_boxes[j].y + kTouchInset)) continue;
+            RuleOutcome outcome = ApplyPairRule(*this, a, b);
+            if (outcome == RuleOutcome::EndTick) return;
+            m_boxes[i] = {a.xpos(), a.ypos(), a.width(), a.height()};
         }
     }
 }
