@@ -14,7 +14,7 @@ struct FullBoard {
     std::shared_ptr<PuzzleObject> board;
 
     FullBoard() {
-        std::vector<PieceSpec> pieces;
+        std::vector<TestPiece> pieces;
         const char* playerKinds[] = {"lpipe", "spipe", "reverselpipe", "bluefilter", "redfactory"};
         for (int cell = 0; cell < 96; ++cell) {
             int column = cell % 12, row = cell / 12;

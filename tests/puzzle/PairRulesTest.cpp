@@ -96,8 +96,8 @@ TEST_F(PairRules, EachKindOfPieceAgainstEachKindOfMover) {
         SCOPED_TRACE(c.name);
         TempAppFolder fresh;
         RecordingParent scene{"lab"};
-        PieceSpec mover{c.moverKind, 2, 2, 10, 0, false, c.moverState, c.moverLayers};
-        PieceSpec piece{c.pieceKind, 3, 2, 0, 0, true, "", c.pieceLayers, c.pieceSubType.empty() ? "none" : c.pieceSubType};
+        TestPiece mover{c.moverKind, 2, 2, 10, 0, false, c.moverState, c.moverLayers};
+        TestPiece piece{c.pieceKind, 3, 2, 0, 0, true, "", c.pieceLayers, c.pieceSubType.empty() ? "none" : c.pieceSubType};
         auto board = LoadPuzzleBoard(fresh, &scene, PuzzleFileLines({mover, piece}));
         ASSERT_TRUE(board);
         ASSERT_EQ(board->Pieces().size(), 2u);

@@ -9,7 +9,7 @@ namespace {
 
 class PuzzleBoard : public ::testing::Test {
 protected:
-    std::shared_ptr<PuzzleObject> Load(const std::vector<PieceSpec>& pieces, const std::string& name = "Puzzle3") {
+    std::shared_ptr<PuzzleObject> Load(const std::vector<TestPiece>& pieces, const std::string& name = "Puzzle3") {
         auto board = LoadPuzzleBoard(app, &parent, PuzzleFileLines(pieces, 3, 5), name);
         EXPECT_TRUE(board);
         if (board) board->TurnOn();

@@ -16,8 +16,8 @@
 #include "support/TestSounds.h"
 
 // One piece block of a puzzle file.
-struct PieceSpec {
-    PieceSpec(std::string k, int c, int r, int velocityX = 0, int velocityY = 0, bool m = false, std::string s = "solid",
+struct TestPiece {
+    TestPiece(std::string k, int c, int r, int velocityX = 0, int velocityY = 0, bool m = false, std::string s = "solid",
               std::vector<std::string> l = {}, std::string sub = "none")
         : kind(std::move(k)), column(c), row(r), vx(velocityX), vy(velocityY), movable(m), state(std::move(s)),
           layers(std::move(l)), subType(std::move(sub)) {}
@@ -30,7 +30,7 @@ struct PieceSpec {
     std::string subType = "none";
 };
 
-inline std::vector<std::string> PieceBlock(const PieceSpec& p) {
+inline std::vector<std::string> PieceBlock(const TestPiece& p) {
     std::vector<std::string> b = {"piece",
                                   "-",
                                   p.kind,
@@ -59,7 +59,7 @@ inline std::vector<std::string> PieceBlock(const PieceSpec& p) {
 }
 
 // Header (active area rows x columns) and the blocks, ended by "endobjectdefinitions".
-inline std::vector<std::string> PuzzleFileLines(const std::vector<PieceSpec>& pieces, int rows = 8, int columns = 12) {
+inline std::vector<std::string> PuzzleFileLines(const std::vector<TestPiece>& pieces, int rows = 8, int columns = 12) {
     std::vector<std::string> lines = {"puzzle", "-", std::to_string(rows), std::to_string(columns), "-", "-"};
     for (const auto& p : pieces)
         for (auto& l : PieceBlock(p)) lines.push_back(l);
