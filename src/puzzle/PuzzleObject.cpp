@@ -139,10 +139,11 @@ void PuzzleObject::StartTimer() {
     KillTimer();
     Runtime& runtime = Inner().GetRuntime();
     // Another board that was running stops: only one puzzle runs at a time.
-    std::weak_ptr<GameObject>& running = runtime.currentPlayAreas[kRunningPuzzle];
-    if (auto other = running.lock(); other && other.get() != this)
-        if (auto* board = dynamic_cast<PuzzleObject*>(other.get())) board->StopPuzzle();
-    running = weak_from_this();
+    auto found = runtime.currentPlayAreas.find(kRunningPuzzle);
+    if (found != runtime.currentPlayAreas.end())
+        if (auto other = found->second.lock(); other && other.get() != this)
+            if (auto* board = dynamic_cast<PuzzleObject*>(other.get())) board->StopPuzzle();  // drops the entry
+    runtime.currentPlayAreas[kRunningPuzzle] = weak_from_this();
     if (!runtime.timers) return;
     Runtime* rt = &runtime;
     auto id = std::make_shared<TimerId>(0);

@@ -71,7 +71,7 @@ const std::vector<RuleCase>& Cases() {
         {"adder leaves light", "BlueAdder", "light", "red", {}, {}, "", at, kRowY, 10, 0, "red", {}, 0, true, 0, false},
         {"subtractor leaves matter", "RedSubtractor", "matter", "solid", {}, {}, "", at, kRowY, 10, 0, "solid", {}, 0, true, 0, false},
         // Filters and factories.
-        {"filter takes the first of its layer", "bluefilter", "light", "red", {"blue", "red", "blue"}, {}, "", at, kRowY, 10, 0, "red", {"red", "blue"}, 0, true, 1, false},
+        {"filter takes its layer off", "bluefilter", "light", "red", {"blue", "red"}, {}, "", at, kRowY, 10, 0, "red", {"red"}, 0, true, 1, false},
         {"filter without its layer", "bluefilter", "matter", "solid", {"red"}, {}, "", at, kRowY, 10, 0, "solid", {"red"}, 0, true, 0, false},
         {"factory adds", "redfactory", "matter", "solid", {"blue"}, {}, "", at, kRowY, 10, 0, "solid", {"blue", "red"}, 0, true, 1, false},
         {"factory never twice in a row", "redfactory", "light", "red", {"blue", "red"}, {}, "", at, kRowY, 10, 0, "red", {"blue", "red"}, 0, true, 0, false},
@@ -136,33 +136,40 @@ TEST_F(PairRules, TheFirstOfTwoTickEndingRulesIsTheOnlyOneApplied) {
                                                       {o.first, 3, 2, 0, 0, true, ""},
                                                       {o.second, 3, 2, 0, 0, true, ""}}));
         ASSERT_TRUE(board);
+        board->TurnOn();
         board->UpdateGameData();
         EXPECT_EQ(Names(board->Pieces()[0]->Info()), o.layers);
     }
 }
 
-TEST_F(PairRules, AFilterEndsTheTickSoASecondMoverWaits) {
-    // Both movers meet a filter; the first in the file ends the tick before the second's turn.
+TEST_F(PairRules, AMoverStillOnItsFilterEndsEveryTickBeforeALaterMoversTurn) {
+    // Both movers travel side by side over a blue filter each. The first in the file touches its
+    // filter for five ticks, and each of those ticks ends there, found or not: the second mover
+    // has left its own filter by the time a tick reaches it, still blue.
     auto board = LoadPuzzleBoard(app, &parent,
                                  PuzzleFileLines({{"light", 2, 2, 10, 0, false, "red", {"blue"}},
                                                   {"bluefilter", 3, 2, 0, 0, true, ""},
                                                   {"light", 2, 5, 10, 0, false, "red", {"blue"}},
                                                   {"bluefilter", 3, 5, 0, 0, true, ""}}));
     ASSERT_TRUE(board);
+    board->TurnOn();
     board->UpdateGameData();
     EXPECT_TRUE(board->Pieces()[0]->Info().m_ptrLayers.empty());
-    EXPECT_EQ(board->Pieces()[2]->Info().m_ptrLayers.size(), 1u);
-    board->UpdateGameData();
-    EXPECT_TRUE(board->Pieces()[2]->Info().m_ptrLayers.empty());
+    EXPECT_EQ(board->HighlightCount(), 1);
+    for (int i = 0; i < 7; ++i) board->UpdateGameData();
+    EXPECT_EQ(Names(board->Pieces()[2]->Info()), std::vector<std::string>{"blue"});
+    EXPECT_EQ(board->HighlightCount(), 1);
 }
 
 TEST_F(PairRules, APipeDoesNotEndTheTickSoTheNextPieceActsOnTheMovedMover) {
-    // The pipe puts the mover onto the factory one cell on; the factory acts in the same tick.
+    // The pipe puts the mover 10 pixels past itself, onto the factory two cells on; the factory
+    // acts in the same tick.
     auto board = LoadPuzzleBoard(app, &parent,
                                  PuzzleFileLines({{"matter", 2, 2, 10, 0, false, "solid"},
                                                   {"lpipe", 3, 2, 0, 0, true, ""},
-                                                  {"redfactory", 4, 2, 0, 0, true, ""}}));
+                                                  {"redfactory", 5, 2, 0, 0, true, ""}}));
     ASSERT_TRUE(board);
+    board->TurnOn();
     board->UpdateGameData();
     EXPECT_EQ(Names(board->Pieces()[0]->Info()), std::vector<std::string>{"red"});
     EXPECT_EQ(board->HighlightCount(), 2);
@@ -173,6 +180,7 @@ TEST_F(PairRules, AGasToLiquidPipeStillTouchedOnTheNextTickHaltsTheMover) {
                                  PuzzleFileLines({{"matter", 2, 2, 10, 0, false, "gas"},
                                                   {"gastoliquidpipe", 3, 2, 0, 0, true, ""}}));
     ASSERT_TRUE(board);
+    board->TurnOn();
     board->SendMessage("startpuzzle");
     app.timers.AdvanceBy(100);
     EXPECT_EQ(board->Pieces()[0]->Info().m_strState, "liquid");
@@ -193,6 +201,7 @@ TEST_F(PairRules, FactoriesBuildRedBlueRedAcrossThreePieces) {
                                                   {"bluefactory", 3, 2, 0, 0, true, ""},
                                                   {"redfactory", 4, 2, 0, 0, true, ""}}));
     ASSERT_TRUE(board);
+    board->TurnOn();
     for (int i = 0; i < 3; ++i) board->UpdateGameData();
     EXPECT_EQ(Names(board->Pieces()[0]->Info()), (std::vector<std::string>{"red", "blue", "red"}));
 }

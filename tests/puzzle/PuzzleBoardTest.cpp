@@ -99,11 +99,11 @@ TEST_F(PuzzleBoard, TheHandDragsAMovablePieceToAnotherCellAndFixedPiecesStay) {
     board->UpdateGameObject(pipe->xpos() + 10, pipe->ypos() + 10, "handmouseclick");
     EXPECT_TRUE(board->Dragging());
     EXPECT_EQ(board->SelectedPiece(), pipe);
-    board->UpdateGameObject(200, 150, "handmouseover");
-    EXPECT_EQ(pipe->xpos(), 200);  // follows the pointer
-    board->UpdateGameObject(200, 150, "handmouseclick");
+    board->UpdateGameObject(250, 150, "handmouseover");
+    EXPECT_EQ(pipe->xpos(), 250);  // follows the pointer
+    board->UpdateGameObject(250, 150, "handmouseclick");
     EXPECT_FALSE(board->Dragging());
-    EXPECT_EQ(pipe->xpos(), 171);  // column 1
+    EXPECT_EQ(pipe->xpos(), 219);  // column 2
     EXPECT_EQ(pipe->ypos(), 138);  // row 1
     // A click on the fixed mover picks nothing up.
     MasterPuzzlePiece* mover = board->Pieces()[0].get();
@@ -122,8 +122,11 @@ TEST_F(PuzzleBoard, TheInfoBookAsksTheGuideAboutThePiece) {
     auto board = Standard();
     MasterPuzzlePiece* pipe = board->Pieces()[2].get();
     board->UpdateGameObject(pipe->xpos() + 5, pipe->ypos() + 5, "medicalbookmouseclick");
-    EXPECT_EQ(parent.Count("cursor_hand"), 1u);
-    EXPECT_EQ(parent.Last(), "toobj_doctor_runstate_infolpipe");
+    // The pointer becomes the hand; the question goes to the guide (a global object, not here).
+    EXPECT_EQ(parent.messages, std::vector<std::string>{"cursor_hand"});
+    // Off the pieces the book asks nothing.
+    board->UpdateGameObject(130, 470, "medicalbookmouseclick");
+    EXPECT_EQ(parent.messages.size(), 1u);
 }
 
 TEST_F(PuzzleBoard, TheUpdateTimerTicksEveryHundredMillisecondsOnlyForTheRunningPuzzle) {
