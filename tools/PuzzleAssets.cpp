@@ -163,7 +163,7 @@ void AddPuzzleSounds(std::vector<SoundJob>& jobs) {
     jobs.push_back(SpokenLine(speech + "fuelhint.wma",
                               "Lead the fuel to the rocket! Put a down pipe and a right pipe on the grid, then press "
                               "start. The filter cleans the fuel."));
-    jobs.push_back(SpokenLine(speech + "better1rocket.wma", "The rocket is full of clean fuel. Great work, engineer!"));
+    jobs.push_back(SpokenLine(speech + "better1fuelrocket.wma", "The rocket is full of clean fuel. Great work, engineer!"));
 }
 
 DemoAssetSection section{AddPuzzlePictures, AddPuzzleSounds};

@@ -90,7 +90,7 @@ TEST_F(PuzzlePlayThrough, TheFuelReachesTheEngineAndTheRoomMovesOn) {
     auto r = Play(kToFuelLab + kPlacePipes + kStart + Wait(80));
     ExpectOrderlyEnd(r);
     std::string saved = app.Read("userdata.txt");
-    SavedObject rocket = FindSaved(saved, "fuellab", "rocket");
+    SavedObject rocket = FindSaved(saved, "fuellab", "fuelrocket");
     ASSERT_TRUE(rocket.found) << saved.substr(0, 400);
     EXPECT_EQ(rocket.state, "better1");  // the gauge is full, and stays so
     EXPECT_TRUE(FindSaved(saved, "fuellab", "invention1").visible);
@@ -105,7 +105,7 @@ TEST_F(PuzzlePlayThrough, WithoutAPipeTheFuelNeverArrives) {
     auto r = Play(kToFuelLab + kStart + Wait(80));
     ExpectOrderlyEnd(r);
     std::string saved = app.Read("userdata.txt");
-    EXPECT_EQ(FindSaved(saved, "fuellab", "rocket").state, "default");
+    EXPECT_EQ(FindSaved(saved, "fuellab", "fuelrocket").state, "default");
     EXPECT_FALSE(FindSaved(saved, "fuellab", "invention1").visible);
 }
 
