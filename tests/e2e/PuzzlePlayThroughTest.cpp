@@ -82,7 +82,7 @@ TEST_F(PuzzlePlayThrough, ThePlacedPipesTheFuelDropAndItsDirtAreDrawnOnTheGrid) 
     EXPECT_EQ(shot.Pixel(147, 226), kFuelGreen);   // the fuel drop at column 0, row 2
     EXPECT_EQ(shot.Pixel(151, 216), kDirt);        // its dirt layer
     EXPECT_EQ(shot.Pixel(339, 226), kPipeSilver);  // the down pipe just placed
-    EXPECT_EQ(shot.Pixel(339, 370), kPipeSilver);  // the right pipe
+    EXPECT_EQ(shot.Pixel(325, 350), kPipeSilver);  // the right pipe
     EXPECT_EQ(shot.Pixel(171, 400), (RGB{0, 0, 0}));  // a grid line below the active area
 }
 
