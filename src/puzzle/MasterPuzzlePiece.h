@@ -23,6 +23,9 @@ public:
     // so a tick need not look at the kind's text.
     bool IsMover() const { return m_bMover; }
     void SetMover(bool mover) { m_bMover = mover; }
+    // Whether touching this piece does nothing to a mover (set with the kind, as above).
+    bool ActsOnNothing() const { return m_bActsOnNothing; }
+    void SetActsOnNothing(bool inert) { m_bActsOnNothing = inert; }
 
 private:
     // Draws the layers; a layer that is not a frame of the piece ends the drawing of the rest.
@@ -30,4 +33,5 @@ private:
 
     PuzzlePieceMemento m_info;
     bool m_bMover = false;
+    bool m_bActsOnNothing = false;
 };

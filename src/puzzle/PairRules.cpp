@@ -55,6 +55,8 @@ bool LayersMatch(const std::vector<variable>& mover, const std::vector<variable>
 }
 
 RuleOutcome ApplyPairRule(PuzzleRuleHost& host, MasterPuzzlePiece& a, MasterPuzzlePiece& b) {
+    // A fixed piece meeting a mover (no rule names a mover's kind): nothing to look up.
+    if (b.ActsOnNothing()) return RuleOutcome::Continue;
     const std::string& k = b.Kind();
     PuzzlePieceMemento& m = a.Info();
     auto is = [&](const char* kind) { return EqualsNoCase(k, kind); };

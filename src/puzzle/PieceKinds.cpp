@@ -16,6 +16,10 @@ constexpr std::string_view kNamedKinds[] = {
 
 bool IsMover(std::string_view kind) { return ContainsNoCase(kind, "matter") || ContainsNoCase(kind, "light"); }
 
+bool ActsOnNothing(std::string_view kind) {
+    return IsMover(kind) && !ContainsNoCase(kind, "filter") && !ContainsNoCase(kind, "factory");
+}
+
 bool IsKnownKind(std::string_view kind) {
     if (IsMover(kind) || ContainsNoCase(kind, "filter") || ContainsNoCase(kind, "factory")) return true;
     for (std::string_view k : kNamedKinds)

@@ -8,6 +8,8 @@ namespace puzzle {
 
 // Matter and light pieces: they move by their velocity on every tick.
 bool IsMover(std::string_view kind);
+// A kind that does nothing to a mover touching it: a mover that is not also a filter or factory.
+bool ActsOnNothing(std::string_view kind);
 // A kind the board can do something with (movers, steering, state pipes, obstacles, blockers,
 // adders and subtractors, goals, filters and factories).
 bool IsKnownKind(std::string_view kind);

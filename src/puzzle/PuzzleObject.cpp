@@ -89,6 +89,7 @@ std::shared_ptr<MasterPuzzlePiece> PuzzleObject::CreatePiece(const std::string& 
                       "nothing", piece.get(), "unused", Inner().DrawingSurface());
     piece->Info().m_strType = kind;
     piece->SetMover(puzzle::IsMover(kind));
+    piece->SetActsOnNothing(puzzle::ActsOnNothing(kind));
     return piece;
 }
 
