@@ -262,3 +262,25 @@ TEST_F(PuzzleBoard, TheMessagesCanBeCheckedWithoutChangingTheBoard) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PuzzleHighlight, FireworksOnlyWithTheAcceleratedRendererTheSoundAlways) {
+    for (bool accelerated : {false, true}) {
+        SCOPED_TRACE(accelerated ? "accelerated" : "surface");
+        TempAppFolder app;
+        RecordingParent parent{"lab"};
+        app.runtime.useDirect3D = accelerated;
+        auto board = LoadPuzzleBoard(app, &parent,
+                                     PuzzleFileLines({{"matter", 2, 2, 10, 0, false, "solid"},
+                                                      {"lpipe", 3, 2, 0, 0, true, ""}}));
+        ASSERT_TRUE(board);
+        board->TurnOn();
+        board->UpdateGameData();
+        EXPECT_EQ(board->HighlightCount(), 1);
+        EXPECT_EQ(board->Effects().Count(), accelerated ? 1u : 0u);
+        EXPECT_EQ(board->Effects().Active(), accelerated);
+    }
+}
+
+}  // namespace
