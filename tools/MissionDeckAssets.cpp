@@ -85,26 +85,12 @@ Canvas DeckBackground() {
     return c;
 }
 
-// A room not yet furnished by its own part of the demo: the station's wall and its name.
-Canvas PlainRoom(const char* title, uint32_t seed) {
-    Canvas c(800, 600);
-    DrawStationRoom(c, Mix(P::indigo, P::steel, 0.3), P::steel, seed);
-    c.Text(title, 400, 250, 36, P::amber, Align::Centre, 2);
-    return c;
-}
-
 void AddMissionDeckPictures(std::vector<PictureJob>& jobs) {
     const std::string S = "Info/screens/";
     jobs.push_back({S + "missiondeck/background.bmp", DeckBackground});
     jobs.push_back({S + "elevator/deckbutton/deckbutton.bmp", DeckButton});
     for (const Mission& m : kMissions)
         jobs.push_back({S + "missiondeck/cards/" + m.card + ".bmp", [&m] { return CardSheet(m); }});
-
-    // Rooms whose own pictures are drawn elsewhere are taken off this list.
-
-
-    jobs.push_back({S + "fuellab/background.bmp", [] { return PlainRoom("FUEL LAB", 25); }});
-
 }
 
 DemoAssetSection section{AddMissionDeckPictures, nullptr};

@@ -126,7 +126,8 @@ void AcceleratedRenderer::DrawPictureStretched(Picture& picture, Rect source, Re
 }
 
 void AcceleratedRenderer::DrawQuads(Picture& texture, std::span<const TexturedQuad> quads, QuadBlend blend) {
-    AcceleratedPicture* own = Own(texture);
+    // A painting picture serves too (the puzzle board's plain-coloured shapes use a white one).
+    AcceleratedPicture* own = Drawable(texture);
     if (!own || !m_display || quads.empty()) return;
     bool translucent = own->HasTransparentPixels();
     for (const TexturedQuad& q : quads) {

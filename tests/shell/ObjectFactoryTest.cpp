@@ -13,7 +13,7 @@
 #include "widgets/PieMenuObject.h"
 #include "objects/types/PlanetObject.h"
 #include "widgets/PointSystemObject.h"
-#include "objects/types/PuzzleObject.h"
+#include "puzzle/PuzzleObject.h"
 #include "objects/types/QuestionObject.h"
 #include "objects/types/ScreenObject.h"
 #include "widgets/ScrollMenu.h"

@@ -1,8 +1,0 @@
-#pragma once
-// Forwards everything to the generic object; its own behaviour is added where the type is built.
-#include "objects/ForwardingObject.h"
-
-class PuzzleObject : public ForwardingObject {
-public:
-    using ForwardingObject::ForwardingObject;
-};
