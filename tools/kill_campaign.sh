@@ -54,9 +54,9 @@ export SDL_AUDIODRIVER=dummy
 play="$work/story.txt"
 awk -v max="$max_wait" '{ n = (NR - 1) % 7; if (n == 3 && max > 0 && $0 + 0 > max) print max; else print }' "$story" > "$play"
 
-game() {  # data folder, then the options of the run
+game() {  # data folder, then the options of the run; exec: the kill must reach the game itself
   local data=$1; shift
-  "$binary" --headless --skip-launcher --seed 1 --app-folder "$app" --data-dir "$data" "$@"
+  exec "$binary" --headless --skip-launcher --seed 1 --app-folder "$app" --data-dir "$data" "$@"
 }
 
 # Reads a progress file. "check FILE" prints "whole" (readable to its final end line), "absent"
@@ -103,7 +103,7 @@ PY
 ref="$work/reference"
 mkdir -p "$ref"
 start=$(date +%s%N)
-game "$ref" --play "$play" --exit-after-play --trace-screens > "$ref/trace" 2> "$ref/err" || {
+(game "$ref" --play "$play" --exit-after-play --trace-screens) > "$ref/trace" 2> "$ref/err" || {
   echo "kill_campaign.sh: the reference run failed:" >&2; cat "$ref/err" >&2; exit 1; }
 run_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 saved_screens="$(progress screens "$ref/userdata.txt")"
@@ -124,7 +124,7 @@ for ((n = 1; n <= trials; n++)); do
   if kill -9 "$pid" 2>/dev/null; then :; else killed_after_end=$((killed_after_end + 1)); fi
   wait "$pid" 2>/dev/null || true
   [ -s "$t/trace" ] && started=$((started + 1))
-  ls "$t" | grep -q '\.tmp[0-9]*$' && killed_in_write=$((killed_in_write + 1))
+  find "$t" -name '*.tmp[0-9]*' | grep -q . && killed_in_write=$((killed_in_write + 1))
 
   problem=""
   for f in userdata.txt userdata.recovery.txt; do
@@ -132,7 +132,7 @@ for ((n = 1; n <= trials; n++)); do
     case "$state" in HALF*) problem="$problem $f $state;"; halves=$((halves + 1)) ;; esac
   done
   # The next start: restores, then ends in order at once, writing what it restored.
-  if ! game "$t" --virtual-time --max-time 100 > "$t/restart.out" 2> "$t/restart.err"; then
+  if ! (game "$t" --virtual-time --max-time 100) > "$t/restart.out" 2> "$t/restart.err"; then
     problem="$problem the next start failed;"; restart_failures=$((restart_failures + 1))
   fi
   grep -q "progress was restored from" "$t/restart.err" && restored_from_copy=$((restored_from_copy + 1))
@@ -155,7 +155,7 @@ for ((n = 1; n <= trials; n++)); do
   if [ -n "$problem" ]; then
     failed=$((failed + 1))
     echo "trial $n (kill at ${delay} ms, ${#reached[@]} changes):$problem" >&2
-    cp -r "$t" "$keep/trial-$n"
+    cp -r "$t" "$keep/trial-$n" || true
   fi
   if (( n % 50 == 0 )); then
     echo "$n trials, $(( $(date +%s) - campaign_start )) s: failed $failed, killed inside a write $killed_in_write, restored from the copy $restored_from_copy"

@@ -23,6 +23,19 @@ bool RecoveryIsNewer(const Runtime& runtime) {
     return !saved || *copy > *saved;
 }
 
+// A write killed halfway leaves its temporary file (name + ".tmp" + process id); the file it
+// was meant for is whole, so the leftover is only clutter, and this is the one game running.
+void RemoveLeftoverTemporaries(Runtime& runtime) {
+    for (const auto& name : runtime.fs->List(runtime.AppFolder())) {
+        for (const char* progress : {kSaveFileName, kRecoveryFileName}) {
+            const std::string prefix = std::string(progress) + ".tmp";
+            if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+                name.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+                runtime.fs->DeleteIfExists(InApp(runtime, name.c_str()));
+        }
+    }
+}
+
 }  // namespace
 
 std::string RecoveryFileName(const Runtime& runtime) { return InApp(runtime, kRecoveryFileName); }
@@ -33,6 +46,7 @@ ProgressSource RestoreProgress(Runtime& runtime, ScreenKeeper& keeper, std::opti
         keeper.LoadGame(kSaveFileName);
         return ProgressSource::SaveFile;
     }
+    RemoveLeftoverTemporaries(runtime);
     if (!*lastRunEndedInOrder && RecoveryIsNewer(runtime)) {
         LoadedSave loaded = ReadSaveFile(*runtime.files, copy);
         if (!loaded.damaged) {

@@ -166,3 +166,17 @@ TEST(ProgressRecovery, AResetRemovesTheCopyAndStopsWritingIt) {
     game.Stop();
     EXPECT_FALSE(game.app.Exists("userdata.txt"));
 }
+
+TEST(ProgressRecovery, TheTemporaryFilesOfAKilledWriteAreClearedAtTheNextStart) {
+    TempAppFolder app;
+    app.Write("userdata.txt", SaveWithHull("better1"));
+    app.Write("userdata.txt.tmp4242", {"begin", "begin", "room1"});
+    app.Write("userdata.recovery.txt.tmp17", {"begin"});
+    app.Write("userdata.txt.tmpnotes", {"kept: not a temporary file of the game"});
+    ScreenKeeper keeper(app.runtime);
+    EXPECT_EQ(RestoreProgress(app.runtime, keeper, false), ProgressSource::SaveFile);
+    EXPECT_FALSE(app.Exists("userdata.txt.tmp4242"));
+    EXPECT_FALSE(app.Exists("userdata.recovery.txt.tmp17"));
+    EXPECT_TRUE(app.Exists("userdata.txt.tmpnotes"));
+    EXPECT_EQ(HullStateIn(keeper.Mementos()), "better1");
+}
