@@ -8,7 +8,8 @@
 #   --binary PATH      the program (default: build/app/buildaroo; its folder is the demo app folder)
 #   --minutes N        minutes of play on the virtual clock (default: 600, ten hours)
 #   --warm-up N        minutes before the curves must be flat (default: 30)
-#   --max-growth-kb K  allowed growth of the resident memory after the warm-up (default: 4096)
+#   --max-growth-kb K  allowed growth of the heap in use after the warm-up; the resident memory
+#                      may grow twice that (default: 4096)
 #   --renderer NAME    surface (default) or accelerated
 # Exits 1 when a curve grows beyond its bound (open files may not grow at all).
 set -euo pipefail
@@ -37,14 +38,22 @@ SDL_AUDIODRIVER=dummy "$binary" --headless --virtual-time --skip-launcher --seed
   echo "soak_run.sh: the game failed:" >&2; tail -20 "$data/err" >&2; exit 1; }
 elapsed=$(( $(date +%s) - start ))
 echo "soak: $minutes minutes of play in ${elapsed} s ($(grep -c . "$data/err" || true) lines on stderr)"
-echo "minute  resident_kB  open_files  walks"
-awk '/^soak / { gsub(/[,:]/, ""); printf "%6d  %11d  %10d  %5d\n", $2, $5, $9, $11 }' "$data/figures"
+echo "minute  resident_kB  open_files  walks  sound_cache_kB  heap_in_use_kB"
+awk '/^soak / { gsub(/[,:]/, ""); printf "%6d  %11d  %10d  %5d  %14d  %14d\n", $2, $5, $9, $11, $14, $19 }' "$data/figures"
+# Flat: after the warm-up, the open files never above their count at the warm-up; the heap in
+# use (which falls again when memory is freed, so a leak shows there) in the last third of the
+# run no higher than in the first third after the warm-up plus the bound; the resident memory
+# (a high-water mark of the allocator) no more than twice the bound above its warm-up value.
 awk -v warm="$warm_up" -v bound="$max_growth" '
-  /^soak / { gsub(/[,:]/, ""); m = $2; rss = $5; fds = $9
-             if (m >= warm && !seen) { seen = 1; rss0 = rss; fds0 = fds; m0 = m }
-             if (seen) { if (rss > peak) peak = rss; last = rss; lastf = fds; if (fds > fdmax) fdmax = fds } }
-  END { if (!seen) { print "soak: the run was shorter than the warm-up"; exit 1 }
-        printf "after minute %d: resident %d -> %d kB (peak %d, growth %d kB, bound %d); open files %d -> %d (max %d)\n",
-               m0, rss0, last, peak, peak - rss0, bound, fds0, lastf, fdmax
-        if (peak - rss0 > bound || fdmax > fds0) { print "soak: NOT FLAT"; exit 1 }
+  /^soak / { gsub(/[,:]/, ""); if ($2 < warm) next; n++; m[n] = $2; rss[n] = $5; fds[n] = $9; heap[n] = $19 }
+  END { if (n < 3) { print "soak: the run was too short after the warm-up"; exit 1 }
+        third = int(n / 3); if (third < 1) third = 1
+        for (i = 1; i <= n; i++) {
+          if (i <= third && heap[i] > early) early = heap[i]
+          if (i > n - third && heap[i] > late) late = heap[i]
+          if (rss[i] > peak) peak = rss[i]
+          if (fds[i] > fdmax) fdmax = fds[i] }
+        printf "from minute %d to %d: open files %d -> %d (max %d); heap in use, highest early %d kB, late %d kB (growth %d, bound %d); resident %d -> %d kB (peak growth %d, bound %d)\n",
+               m[1], m[n], fds[1], fds[n], fdmax, early, late, late - early, bound, rss[1], rss[n], peak - rss[1], 2 * bound
+        if (fdmax > fds[1] || late - early > bound || peak - rss[1] > 2 * bound) { print "soak: NOT FLAT"; exit 1 }
         print "soak: flat" }' "$data/figures"

@@ -1,5 +1,7 @@
 #include "platform/ProcessFigures.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,5 +20,7 @@ ProcessFigures ReadProcessFigures() {
     for (std::filesystem::directory_iterator d("/proc/self/fd", ec), end; !ec && d != end; d.increment(ec)) ++n;
     // The listing's own handle is one of them.
     if (!ec) f.openFiles = n - 1;
+    struct mallinfo2 heap = ::mallinfo2();
+    f.heapInUseKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
     return f;
 }

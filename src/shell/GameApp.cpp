@@ -205,8 +205,11 @@ void GameApp::StartSoak(long minutes) {
     });
     auto report = [this] {
         ProcessFigures f = ReadProcessFigures();
-        std::printf("soak %ld min: resident %ld kB, open files %d, walks %d\n", m_soakMinute, f.residentKb, f.openFiles,
-                    m_walk ? m_walk->Rounds() : 0);
+        // The decoded sounds kept for reuse grow up to their budget as sounds are first heard; shown
+        // so that growth of the resident memory can be told apart from it.
+        long clipsKb = m_audio ? static_cast<long>(m_audio->Clips().Bytes() / 1024) : 0;
+        std::printf("soak %ld min: resident %ld kB, open files %d, walks %d, sound cache %ld kB, heap in use %ld kB\n",
+                    m_soakMinute, f.residentKb, f.openFiles, m_walk ? m_walk->Rounds() : 0, clipsKb, f.heapInUseKb);
         std::fflush(stdout);
     };
     report();
