@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "platform/FileSystem.h"
 
 std::string SurfaceBmpBytes(SDL_Surface* surface) {
@@ -22,6 +24,11 @@ std::string SurfaceBmpBytes(SDL_Surface* surface) {
 }
 
 bool SaveSurfaceBmp(SDL_Surface* surface, const std::string& realPath) {
+    // A screenshot names its file outright: a folder that is not there is a mistaken name, not
+    // one to make (the game's own files get their folders made by the write).
+    std::error_code ec;
+    const std::filesystem::path parent = std::filesystem::path(realPath).parent_path();
+    if (!parent.empty() && !std::filesystem::is_directory(parent, ec)) return false;
     std::string bytes = SurfaceBmpBytes(surface);
     return !bytes.empty() && WriteFileAtomically(realPath, bytes);
 }

@@ -8,5 +8,6 @@ struct SDL_Surface;
 
 // The surface as SDL writes a BMP file; empty when it could not be encoded.
 std::string SurfaceBmpBytes(SDL_Surface* surface);
-// False when the surface could not be encoded or the file not written.
+// False when the surface could not be encoded, the folder does not exist or the file was not
+// written.
 bool SaveSurfaceBmp(SDL_Surface* surface, const std::string& realPath);
