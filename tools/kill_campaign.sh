@@ -163,7 +163,7 @@ for ((n = 1; n <= trials; n++)); do
 done
 elapsed=$(( $(date +%s) - campaign_start ))
 echo "kill -9 campaign: $trials trials in ${elapsed} s (${window} ms window, writes slowed by ${slow} ms)"
-echo "  killed after the game had started playing:        $started"
+echo "  killed after the first screen change:             $started"
 echo "  killed inside a write (temporary file left):      $killed_in_write"
 echo "  game had already ended when the kill came:        $killed_after_end"
 echo "  half-written progress files found:                $halves"
