@@ -1,6 +1,7 @@
 #include "flow/GameLogicLayer.h"
 
 #include "flow/PersonFigure.h"
+#include "flow/ProgressRecovery.h"
 
 #include "objects/SoundState.h"
 #include "render/Renderer.h"
@@ -11,7 +12,6 @@
 
 namespace {
 const char* kHelpFile = "HelpSys.txt";
-const char* kSaveFile = "userdata.txt";
 }  // namespace
 
 GameLogicLayer::GameLogicLayer(Runtime& runtime) : m_runtime(runtime) {}
@@ -25,7 +25,7 @@ void GameLogicLayer::Initialize() {
     m_keeper = std::make_unique<ScreenKeeper>(m_runtime);
     m_keeper->InitializeScreenKeeper("\\Info\\screens.txt", this);
     ReadHelpFlags();
-    m_keeper->LoadGame(kSaveFile);
+    RestoreProgress(m_runtime, *m_keeper, m_lastRunEndedInOrder);
     m_floorDone = false;
 }
 
@@ -82,8 +82,16 @@ void GameLogicLayer::TurnOff() {
         m_drawTimer = 0;
     }
     if (m_showPointer) m_showPointer(true);
-    if (!m_noSave && m_keeper) m_keeper->SaveGame(kSaveFile);
+    // The recovery copy goes once the progress is safely in userdata.txt (or a reset asked for
+    // none to be kept); if that write failed, the copy is the newest progress there is.
+    bool saved = !m_noSave && m_keeper && m_keeper->SaveGame(kSaveFileName);
+    if (saved || m_noSave) m_runtime.files->DeleteIfExists(RecoveryFileName(m_runtime));
     WriteHelpFlags();
+}
+
+void GameLogicLayer::KeepRecoveryCopy() {
+    if (m_noSave || !m_keeper) return;  // a reset was asked for: nothing of this run is kept
+    m_keeper->WriteRecoveryCopy(kRecoveryFileName);
 }
 
 void GameLogicLayer::Release() {

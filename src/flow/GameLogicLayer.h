@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "flow/ScreenKeeper.h"
@@ -48,6 +49,12 @@ public:
     void SetExitHandler(std::function<void()> onExit) { m_onExit = std::move(onExit); }
     // Receives "mouseclick_x_y" and "mousemove_x_y" for every click, move and drag (the recorder).
     void SetActionRecorder(std::function<void(const std::string&)> record) { m_record = std::move(record); }
+    // Told the name of every screen the game changes to (a trace for crash tests).
+    void SetScreenObserver(std::function<void(const std::string&)> observe) { m_observeScreen = std::move(observe); }
+    // Whether the last run ended in order (its crash guard said "Off"); read before Initialize,
+    // which restores from the recovery copy when it did not. nullopt: the recovery copy is left
+    // alone and userdata.txt is read (the content check, which writes nothing).
+    void SetLastRunEndedInOrder(std::optional<bool> inOrder) { m_lastRunEndedInOrder = inOrder; }
     // Shows or hides the system pointer (the game draws its own cursor).
     void SetPointerControl(std::function<void(bool)> show) { m_showPointer = std::move(show); }
 
@@ -85,6 +92,8 @@ private:
     void ReminderScreen();
     void FirstTimeHints(const std::string& screenName);
 
+    // After a screen change: the progress so far, safe from a crash.
+    void KeepRecoveryCopy();
     void ReadHelpFlags();
     void WriteHelpFlags();
     void MoveCursorTo(int x, int y);
@@ -112,4 +121,6 @@ private:
     std::function<void()> m_onExit;
     std::function<void(const std::string&)> m_record;
     std::function<void(bool)> m_showPointer;
+    std::function<void(const std::string&)> m_observeScreen;
+    std::optional<bool> m_lastRunEndedInOrder = true;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "flow/GameLogicLayer.h"
+#include "flow/ProgressRecovery.h"
 #include "platform/FileSystem.h"
 #include "objects/SoundState.h"
 #include "platform/FileSystem.h"
@@ -230,6 +231,8 @@ void GameLogicLayer::ChangeScreen(const std::string& name) {
         ToCurrentScreen("toobj_doctor_runstate_floordone");
         m_floorDone = false;
     }
+    if (m_observeScreen) m_observeScreen(m_current ? m_current->ObjectName() : name);
+    KeepRecoveryCopy();
 }
 
 namespace {
@@ -295,10 +298,13 @@ void GameLogicLayer::BackToPreviousScreen() {
     m_current = m_previous;
     m_previous.reset();
     m_current->TurnOn();
+    if (m_observeScreen) m_observeScreen(m_current->ObjectName());
+    KeepRecoveryCopy();
 }
 
 void GameLogicLayer::ResetGame() {
-    m_runtime.files->DeleteIfExists(m_runtime.AppFolder() + "\\userdata.txt");
+    m_runtime.files->DeleteIfExists(m_runtime.AppFolder() + "\\" + kSaveFileName);
+    m_runtime.files->DeleteIfExists(RecoveryFileName(m_runtime));
     m_noSave = true;
     if (m_runtime.settings.edition == 5) ResetSavedPaintings(*m_runtime.files);
 }

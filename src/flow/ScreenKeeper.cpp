@@ -51,10 +51,12 @@ const GameObjectMemento* ScreenKeeper::FindMemento(const std::string& name) cons
     return nullptr;
 }
 
-void ScreenKeeper::StoreMemento(GameObjectMemento memento) {
-    std::erase_if(m_mementos, [&](const GameObjectMemento& m) { return EqualsNoCase(m.m_strObjectName, memento.m_strObjectName); });
-    m_mementos.push_back(std::move(memento));
+void ScreenKeeper::StoreIn(std::vector<GameObjectMemento>& store, GameObjectMemento memento) {
+    std::erase_if(store, [&](const GameObjectMemento& m) { return EqualsNoCase(m.m_strObjectName, memento.m_strObjectName); });
+    store.push_back(std::move(memento));
 }
+
+void ScreenKeeper::StoreMemento(GameObjectMemento memento) { StoreIn(m_mementos, std::move(memento)); }
 
 GameObjectPtr ScreenKeeper::GetScreen(const std::string& screenName) {
     GameObjectPtr found;
@@ -144,26 +146,42 @@ std::vector<std::string> ScreenKeeper::EnumerateScreens() const {
     return names;
 }
 
-void ScreenKeeper::SaveGame(const std::string& fileName) {
+std::vector<GameObjectMemento> ScreenKeeper::ProgressToWrite(std::vector<GameObjectMemento> store) const {
+    for (const auto& e : m_cache) {
+        GameObjectMemento m;
+        e.m_ptrGameObject->CreateMemento(m);
+        StoreIn(store, std::move(m));
+    }
+    std::erase_if(store, [](const GameObjectMemento& m) {
+        const std::string& n = m.m_strObjectName;
+        return ContainsNoCase(n, "shooter") || ContainsNoCase(n, "square") || ContainsNoCase(n, "cursors") ||
+               ContainsNoCase(n, "tutorial");
+    });
+    return store;
+}
+
+bool ScreenKeeper::WriteProgress(const std::string& fileName, const std::vector<GameObjectMemento>& store) const {
+    return WriteSaveFile(*m_runtime.files, m_runtime.AppFolder() + "\\" + fileName, ProgressToWrite(store));
+}
+
+bool ScreenKeeper::SaveGame(const std::string& fileName) {
+    // The fresh mementos of the cached screens go into the store itself here: this is the end.
     for (const auto& e : m_cache) {
         GameObjectMemento m;
         e.m_ptrGameObject->CreateMemento(m);
         StoreMemento(std::move(m));
     }
-    std::vector<GameObjectMemento> kept;
-    for (const auto& m : m_mementos) {
-        const std::string& n = m.m_strObjectName;
-        if (ContainsNoCase(n, "shooter") || ContainsNoCase(n, "square") || ContainsNoCase(n, "cursors") ||
-            ContainsNoCase(n, "tutorial"))
-            continue;
-        kept.push_back(m);
-    }
-    WriteSaveFile(*m_runtime.files, m_runtime.AppFolder() + "\\" + fileName, kept);
+    return WriteProgress(fileName, m_mementos);
 }
 
+bool ScreenKeeper::WriteRecoveryCopy(const std::string& fileName) const { return WriteProgress(fileName, m_mementos); }
+
 void ScreenKeeper::LoadGame(const std::string& fileName) {
-    auto loaded = ReadSaveFile(*m_runtime.files, m_runtime.AppFolder() + "\\" + fileName);
-    for (auto& m : loaded.mementos) StoreMemento(std::move(m));
+    StoreMementos(ReadSaveFile(*m_runtime.files, m_runtime.AppFolder() + "\\" + fileName).mementos);
+}
+
+void ScreenKeeper::StoreMementos(std::vector<GameObjectMemento> mementos) {
+    for (auto& m : mementos) StoreMemento(std::move(m));
 }
 
 void ScreenKeeper::Release() {

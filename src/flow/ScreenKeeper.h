@@ -38,8 +38,14 @@ public:
     bool DoesScreenExist(const std::string& screenName) const;
     // Every listed screen but "cursors" and "tools", in list order.
     std::vector<std::string> EnumerateScreens() const;
-    void SaveGame(const std::string& fileName);
+    // Both false when the file could not be written (reported; the old file is intact).
+    bool SaveGame(const std::string& fileName);
+    // The progress as SaveGame would write it now, in the same format, without touching the
+    // store: the recovery copy kept during play.
+    bool WriteRecoveryCopy(const std::string& fileName) const;
     void LoadGame(const std::string& fileName);
+    // Puts mementos read elsewhere (the recovery copy) into the store, as LoadGame does.
+    void StoreMementos(std::vector<GameObjectMemento> mementos);
     void Release();
 
     const std::vector<ScreenCacheEntry>& Cache() const { return m_cache; }
@@ -50,6 +56,10 @@ private:
     size_t FindCached(const std::string& name) const;
     const GameObjectMemento* FindMemento(const std::string& name) const;
     void StoreMemento(GameObjectMemento memento);
+    static void StoreIn(std::vector<GameObjectMemento>& store, GameObjectMemento memento);
+    // The store with a fresh memento of every cached screen, less what is never written.
+    std::vector<GameObjectMemento> ProgressToWrite(std::vector<GameObjectMemento> store) const;
+    bool WriteProgress(const std::string& fileName, const std::vector<GameObjectMemento>& store) const;
     static bool NeverCached(const GameObject& screen);
 
     Runtime& m_runtime;

@@ -1,10 +1,13 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include <cctype>
 #include <fstream>
@@ -192,32 +195,118 @@ std::optional<std::vector<std::string>> FileSystem::ReadLines(const std::string&
     return lines;
 }
 
-bool WriteFileAtomically(const fs::path& target, const std::string& bytes) {
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
-    fs::path tmp = target;
-    tmp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            fs::remove(tmp, ec);
+namespace {
+
+WriteFault& InjectedFault() {
+    static WriteFault fault;
+    return fault;
+}
+
+// errno of the injected fault for this step, else 0.
+int Injected(WriteStep step, const fs::path& target) {
+    const WriteFault& fault = InjectedFault();
+    return fault ? fault(step, target) : 0;
+}
+
+int SlowWriteMs() {
+    static const int ms = [] {
+        const char* v = std::getenv("BUILDAROO_SLOW_WRITES_MS");
+        return v ? std::max(0, std::atoi(v)) : 0;
+    }();
+    return ms;
+}
+
+// The permission bits that apply to this user deny writing (checked by the bits, so that the
+// superuser is refused too).
+bool BitsDenyWriting(const fs::path& p) {
+    struct stat st{};
+    if (::stat(p.c_str(), &st) != 0) return false;
+    if (st.st_uid == ::geteuid()) return (st.st_mode & S_IWUSR) == 0;
+    if (st.st_gid == ::getegid()) return (st.st_mode & S_IWGRP) == 0;
+    return (st.st_mode & S_IWOTH) == 0;
+}
+
+bool WriteAll(int fd, const char* at, size_t left) {
+    while (left > 0) {
+        ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) {
+            errno = ENOSPC;
             return false;
         }
+        at += n;
+        left -= static_cast<size_t>(n);
     }
-    fs::rename(tmp, target, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
+    return true;
+}
+
+// Makes a finished rename durable: the folder's entry is flushed as well as the file.
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void SetWriteFaultForTesting(WriteFault fault) { InjectedFault() = std::move(fault); }
+
+std::string WriteFailureWords(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EACCES:
+    case EPERM: return "there is no permission to write there";
+    case EROFS: return "the disk is read-only";
+    default: return std::strerror(error);
+    }
+}
+
+bool WriteFileAtomically(const fs::path& target, const std::string& bytes, std::string* why) {
+    const fs::path folder = target.parent_path();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    fs::path tmp = target;
+    tmp += ".tmp" + std::to_string(::getpid());
+    int fd = -1;
+    bool created = false;
+    auto fail = [&](int error) {
+        if (fd >= 0) ::close(fd);
+        if (created) ::unlink(tmp.c_str());
+        if (why) *why = WriteFailureWords(error);
         return false;
+    };
+    if (int e = Injected(WriteStep::Create, target)) return fail(e);
+    if (BitsDenyWriting(folder) || BitsDenyWriting(target)) return fail(EACCES);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail(errno);
+    created = true;
+    if (int e = Injected(WriteStep::Write, target)) return fail(e);
+    const size_t half = SlowWriteMs() > 0 ? bytes.size() / 2 : bytes.size();
+    if (!WriteAll(fd, bytes.data(), half)) return fail(errno);
+    if (half < bytes.size()) {
+        ::usleep(static_cast<useconds_t>(SlowWriteMs()) * 1000);
+        if (!WriteAll(fd, bytes.data() + half, bytes.size() - half)) return fail(errno);
     }
+    if (int e = Injected(WriteStep::Sync, target)) return fail(e);
+    // Flushed before the rename: the name never points at a file whose text is not on the disk.
+    if (::fsync(fd) != 0) return fail(errno);
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return fail(errno);
+    if (int e = Injected(WriteStep::Rename, target)) return fail(e);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) return fail(errno);
+    SyncFolder(folder);
     return true;
 }
 
 bool FileSystem::WriteBytes(const std::string& name, const std::string& bytes) {
     fs::path p = LocateForWriting(name);
-    bool ok = WriteFileAtomically(p, bytes);
+    std::string why;
+    bool ok = WriteFileAtomically(p, bytes, &why);
+    if (!ok && m_onWriteFailure) m_onWriteFailure(name, why);
     // The folders on the way may be new too (up to the folder written into).
     const size_t root = std::min(m_appFolder.size(), WriteFolder().size());
     for (fs::path d = p.parent_path(); !d.empty() && d != d.root_path(); d = d.parent_path()) {
@@ -269,6 +358,16 @@ bool FileSystem::AppendLines(const std::string& name, const std::vector<std::str
     if (::close(fd) != 0) ok = false;
     if (!existed) Invalidate(p.parent_path());
     return ok;
+}
+
+std::optional<fs::file_time_type> FileSystem::ModifiedTime(const std::string& name) const {
+    bool exists = false;
+    fs::path p = Resolve(name, &exists);
+    if (!exists) return std::nullopt;
+    std::error_code ec;
+    auto t = fs::last_write_time(p, ec);
+    if (ec) return std::nullopt;
+    return t;
 }
 
 std::vector<std::string> FileSystem::List(const std::string& folder) const {

@@ -12,6 +12,7 @@
 // at the same place under the data folder instead, and read from there when it exists there,
 // else from the app folder. Names outside the app folder are never redirected.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,15 @@ public:
     // entries first, then those of the app folder that it does not have.
     std::vector<std::string> List(const std::string& folder) const;
 
+    // When the file was last written; nullopt when it does not exist.
+    std::optional<std::filesystem::file_time_type> ModifiedTime(const std::string& name) const;
+
+    // Told of every write that failed (the name as given, and why in plain words), so the
+    // program can tell the player; the old file is intact whenever this is called.
+    void SetWriteFailureListener(std::function<void(const std::string& name, const std::string& why)> listener) {
+        m_onWriteFailure = std::move(listener);
+    }
+
     // Forget every cached listing (after something outside the program changed the tree).
     void InvalidateCache() const { m_listings.clear(); }
 
@@ -84,7 +94,28 @@ private:
     std::string m_appFolder;
     std::string m_dataFolder;
     mutable std::map<std::string, std::vector<std::string>> m_listings;
+    std::function<void(const std::string&, const std::string&)> m_onWriteFailure;
 };
 
-// Writes bytes atomically: a temporary file in the same folder, then a rename over the target.
-bool WriteFileAtomically(const std::filesystem::path& target, const std::string& bytes);
+// The one way the program writes a whole file: the bytes go to a temporary file in the same
+// folder, which is flushed to the disk and then renamed over the target (the folder is flushed
+// too), so a crash, a kill or a full disk leaves either the old file or the new one, whole.
+// A folder or an existing file whose permission bits deny writing is refused, as for any user:
+// a tree made read-only is not written into by a game started as the superuser.
+// On failure the target is untouched, the temporary file is gone, and why (if given) says what
+// went wrong in plain words.
+// For crash tests (tools/kill_campaign.sh) the environment variable BUILDAROO_SLOW_WRITES_MS=N
+// pauses every write for N ms halfway through its temporary file, so that kills land inside
+// writes often; unset, nothing waits.
+bool WriteFileAtomically(const std::filesystem::path& target, const std::string& bytes, std::string* why = nullptr);
+
+// The steps of an atomic write, for the test seam below.
+enum class WriteStep { Create, Write, Sync, Rename };
+// Test seam: consulted before each step of every atomic write. Return 0 to let the step run, or
+// an errno value (ENOSPC, EACCES, EIO ...) to make it fail as the system would. Process-wide;
+// nullptr removes it.
+using WriteFault = std::function<int(WriteStep step, const std::filesystem::path& target)>;
+void SetWriteFaultForTesting(WriteFault fault);
+
+// Plain words for a failed write's errno value ("the disk is full", "no permission to write").
+std::string WriteFailureWords(int error);

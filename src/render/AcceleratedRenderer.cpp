@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/SurfaceFile.h"
 #include "platform/Window.h"
 #include "render/AcceleratedDisplay.h"
 #include "render/AcceleratedPicture.h"
@@ -166,13 +167,7 @@ RGB AcceleratedRenderer::BackPixel(int x, int y) const {
 bool AcceleratedRenderer::SaveScreenshot(const std::string& realPath) const {
     SDL_Surface* frame = m_display ? m_display->Frame() : nullptr;
     if (!frame) return false;
-    // Written beside the target and renamed over it, so a failed write leaves no half file.
-    std::string temporary = realPath + ".tmp";
-    if (SDL_SaveBMP(frame, temporary.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return std::rename(temporary.c_str(), realPath.c_str()) == 0;
+    return SaveSurfaceBmp(frame, realPath);
 }
 
 // ---------------------------------------------------------------- painting pictures

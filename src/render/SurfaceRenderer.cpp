@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/SurfaceFile.h"
 #include "platform/Window.h"
 #include "render/BitmapFile.h"
 #include "render/FrameClip.h"
@@ -279,11 +280,5 @@ RGB SurfaceRenderer::BackPixel(int x, int y) const {
 bool SurfaceRenderer::SaveScreenshot(const std::string& realPath) const {
     if (!m_back) return false;
     Flush();
-    // Written beside the target and renamed over it, so a failed write leaves no half file.
-    std::string temporary = realPath + ".tmp";
-    if (SDL_SaveBMP(m_back, temporary.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return std::rename(temporary.c_str(), realPath.c_str()) == 0;
+    return SaveSurfaceBmp(m_back, realPath);
 }

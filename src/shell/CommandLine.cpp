@@ -23,8 +23,12 @@ std::string UsageText() {
            "  --verify               check every screen's content and report each problem with file and line\n"
            "  --calibrate-loading    time the loading steps of this start and rewrite Info\\TimeToLoad.txt\n"
            "                         from them, so later starts show the loading bar as it really goes\n"
+           "  --trace-screens        print \"screen NAME\" on stdout at every screen change\n"
            "  --seed N               seed the random source with N\n"
-           "  --max-time MS          end in order after MS milliseconds of clock time\n";
+           "  --max-time MS          end in order after MS milliseconds of clock time\n"
+           "  --soak MINUTES         long play: change to every screen and use every tool there, round and\n"
+           "                         round, for MINUTES of clock time, printing the resident memory and the\n"
+           "                         open file handles every 10 minutes; then end in order\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string* error) {
@@ -50,6 +54,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else if (a == "--verify") cl.verify = true;
         else if (a == "--exit-after-play") cl.exitAfterPlay = true;
         else if (a == "--calibrate-loading") cl.calibrateLoading = true;
+        else if (a == "--trace-screens") cl.traceScreens = true;
         else if (a == "--app-folder") { if (!value(&cl.appFolder)) return std::nullopt; }
         else if (a == "--data-dir") { if (!value(&cl.dataDir)) return std::nullopt; }
         else if (a == "--play") { if (!value(&cl.playFile)) return std::nullopt; }
@@ -62,7 +67,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
         }
-        else if (a == "--seed" || a == "--max-time") {
+        else if (a == "--seed" || a == "--max-time" || a == "--soak") {
             if (!value(&v)) return std::nullopt;
             char* end = nullptr;
             long n = std::strtol(v.c_str(), &end, 10);
@@ -71,6 +76,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             if (a == "--seed") cl.seed = static_cast<unsigned>(n);
+            else if (a == "--soak") cl.soakMinutes = n;
             else cl.maxMilliseconds = n;
         } else {
             *error = "unknown option " + a;

@@ -11,10 +11,12 @@
 #include "launcher/SingleInstance.h"
 #include "diagnostics/UserActionRecorder.h"
 #include "flow/GameLogicLayer.h"
+#include "flow/ScreenWalk.h"
 #include "objects/GameObject.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/MessageBoxes.h"
+#include "platform/ProcessFigures.h"
 #include "platform/Window.h"
 #include "platform/audio/AudioOutput.h"
 #include "render/OpenRenderer.h"
@@ -24,6 +26,7 @@
 #include "shell/Registries.h"
 #include "shell/SettingsFiles.h"
 #include "shell/TaskScriptVariants.h"
+#include "shell/WriteFailureNotice.h"
 #include "shell/StringProcedures.h"
 #include "widgets/QuestionLists.h"
 
@@ -42,6 +45,7 @@ GameApp::GameApp(const CommandLine& commandLine, const std::string& appFolder) :
         if (ec) std::fprintf(stderr, "buildaroo: cannot make the data folder %s: %s\n", data.folder.c_str(), ec.message().c_str());
     }
     m_boxes = std::make_unique<MessageBoxes>(!m_cl.headless);
+    m_writeNotice = std::make_unique<WriteFailureNotice>(*m_fs, *m_boxes, m_diag);
     m_files = std::make_unique<ContentFiles>(*m_fs, *m_boxes, m_diag);
     m_timers = std::make_unique<TimerService>(m_cl.virtualTime ? TimerService::Kind::Virtual : TimerService::Kind::Real);
     m_runtime.fs = m_fs.get();
@@ -103,7 +107,12 @@ bool GameApp::InitSequence() {
     m_progress.TurnOnProgressBar();
     m_progress.RegisterTick();
 
-    if (!m_cl.verify) WriteCrashGuard(files, true);
+    // What the last run left in the crash guard decides whether its recovery copy is used.
+    std::optional<bool> lastRunEndedInOrder;
+    if (!m_cl.verify) {
+        lastRunEndedInOrder = !CrashGuardOn(files);
+        WriteCrashGuard(files, true);
+    }
 
     m_runtime.directXOn = true;
     m_runtime.releasing = false;
@@ -149,6 +158,12 @@ bool GameApp::InitSequence() {
     }
     m_logic->SetExitHandler([this] { Shutdown(); });
     if (m_window) m_logic->SetPointerControl([this](bool show) { m_window->ShowSystemPointer(show); });
+    if (m_cl.traceScreens)
+        m_logic->SetScreenObserver([](const std::string& name) {
+            std::printf("screen %s\n", name.c_str());
+            std::fflush(stdout);
+        });
+    m_logic->SetLastRunEndedInOrder(lastRunEndedInOrder);
     m_logic->Initialize();
     m_logic->TurnOn();
     m_gameReached = m_logic->CurrentScreen() != nullptr && m_runtime.fatalError.empty();
@@ -176,6 +191,34 @@ bool GameApp::StartTestTools() {
         }
     }
     return true;
+}
+
+void GameApp::StartSoak(long minutes) {
+    constexpr long kReportMinutes = 10;
+    m_walk = std::make_unique<ScreenWalk>(m_logic->Keeper()->EnumerateScreens(), ListToolNames(m_runtime),
+                                          [this](const std::string& message) {
+                                              if (m_logic && !m_shutDown) m_logic->Send(message);
+                                          },
+                                          true);
+    m_timers->SetTimer(ScreenWalk::kStepInterval, [this] {
+        if (m_walk && !m_shutDown) m_walk->Step();
+    });
+    auto report = [this] {
+        ProcessFigures f = ReadProcessFigures();
+        // The decoded sounds kept for reuse grow up to their budget as sounds are first heard; shown
+        // so that growth of the resident memory can be told apart from it.
+        long clipsKb = m_audio ? static_cast<long>(m_audio->Clips().Bytes() / 1024) : 0;
+        std::printf("soak %ld min: resident %ld kB, open files %d, walks %d, sound cache %ld kB, heap in use %ld kB\n",
+                    m_soakMinute, f.residentKb, f.openFiles, m_walk ? m_walk->Rounds() : 0, clipsKb, f.heapInUseKb);
+        std::fflush(stdout);
+    };
+    report();
+    m_timers->SetTimer(static_cast<int>(kReportMinutes * 60 * 1000), [this, minutes, report] {
+        if (m_shutDown) return;
+        m_soakMinute += kReportMinutes;
+        report();
+        if (m_soakMinute >= minutes && m_logic) m_logic->Send("exitgame");
+    });
 }
 
 int GameApp::Verify() {
@@ -220,6 +263,7 @@ int GameApp::Run() {
         Finish();
         return m_exitCode;
     }
+    if (m_cl.soakMinutes) StartSoak(*m_cl.soakMinutes);
     ShowGameWindow();
     // Content that cannot be played on (a horizontal "stable+0") has shown its message; end in order.
     m_timers->SetTimer(GameLogicLayer::kDrawInterval, [this] {
@@ -260,13 +304,15 @@ void GameApp::Shutdown() {
         if (!m_renderer->SaveScreenshot(m_cl.screenshotFile))
             std::fprintf(stderr, "buildaroo: could not write the screenshot %s\n", m_cl.screenshotFile.c_str());
     }
-    if (!m_cl.verify) WriteCrashGuard(*m_files, false);
     if (m_logic) {
         // The content check, and a start that never reached the game, leave the player's
         // progress and help flags alone.
         if (!m_cl.verify && m_gameReached) m_logic->TurnOff();
         m_logic->Release();
     }
+    // "Off" only once the progress is written: a run killed while saving counts as one that did
+    // not end in order, so the next start still looks at its recovery copy.
+    if (!m_cl.verify) WriteCrashGuard(*m_files, false);
     m_runtime.globalCanvas.reset();
     ReleaseGlobalRegistries(m_runtime);
     m_runtime.canvasTables.reset();  // their pictures go before the renderer

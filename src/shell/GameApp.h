@@ -50,10 +50,13 @@ private:
     // Starts the user-action recorder or player the command line asks for; false when the game
     // should end at once (a file to play that cannot be read, with nothing else to end the game).
     bool StartTestTools();
+    // --soak: the screen walk going round, and the process's figures every 10 minutes.
+    void StartSoak(long minutes);
 
     CommandLine m_cl;
     std::unique_ptr<FileSystem> m_fs;
     std::unique_ptr<MessageBoxes> m_boxes;
+    std::unique_ptr<class WriteFailureNotice> m_writeNotice;  // the player told once of a failed write
     Diagnostics m_diag;
     std::unique_ptr<ContentFiles> m_files;
     std::unique_ptr<TimerService> m_timers;
@@ -64,6 +67,8 @@ private:
     std::unique_ptr<class AudioOutput> m_audio;
     std::unique_ptr<GameLogicLayer> m_logic;
     std::unique_ptr<ZoduzarOzuzirObj> m_tester;
+    std::unique_ptr<class ScreenWalk> m_walk;  // --soak
+    long m_soakMinute = 0;
     LoadingProgress m_progress;
     std::unique_ptr<TimerService> m_loadingClock;  // the real clock that times loading (--calibrate-loading)
     std::unique_ptr<class LoadingWindow> m_loadingWindow;

@@ -9,8 +9,9 @@
 
 void ResetGameFiles(ContentFiles& files, int edition) {
     // DialogMode.txt stays: a parent who has answered the age question is not asked again.
-    for (const char* name : {"\\userdata.txt", "\\Helpsys.txt", "\\GameMode.txt", "\\DifficultyLevel.txt",
-                             "\\DialogMode2.txt"})
+    // The recovery copy of the progress goes with userdata.txt, or a reset would not be one.
+    for (const char* name : {"\\userdata.txt", "\\userdata.recovery.txt", "\\Helpsys.txt", "\\GameMode.txt",
+                             "\\DifficultyLevel.txt", "\\DialogMode2.txt"})
         files.DeleteIfExists(files.FullName(name));
     if (edition == 5) ResetSavedPaintings(files);
 }

@@ -7,6 +7,7 @@
 TEST(ResetGameFiles, DeletesProgressHelpFlagsAndChoicesButKeepsTheRest) {
     TempAppFolder app;
     app.Write("userdata.txt", {"progress"});
+    app.Write("userdata.recovery.txt", {"progress"});
     app.Write("HelpSys.txt", {"True", "True", "True", "True", "True"});
     app.Write("GameMode.txt", {"Safe"});
     app.Write("DifficultyLevel.txt", {"Hard"});
@@ -16,7 +17,8 @@ TEST(ResetGameFiles, DeletesProgressHelpFlagsAndChoicesButKeepsTheRest) {
     app.Write("GraphicsMode.txt", {"16"});
     app.Write("GameRunning.txt", {"Off"});
     ResetGameFiles(*app.files, 9);
-    for (const char* gone : {"userdata.txt", "HelpSys.txt", "GameMode.txt", "DifficultyLevel.txt", "DialogMode2.txt"})
+    for (const char* gone : {"userdata.txt", "userdata.recovery.txt", "HelpSys.txt", "GameMode.txt", "DifficultyLevel.txt",
+                             "DialogMode2.txt"})
         EXPECT_FALSE(app.Exists(gone)) << gone;
     for (const char* kept : {"DialogMode.txt", "Personalize.txt", "GraphicsMode.txt", "GameRunning.txt"})
         EXPECT_TRUE(app.Exists(kept)) << kept;

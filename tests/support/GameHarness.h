@@ -2,6 +2,7 @@
 // The running game in-process on the virtual clock, on a content tree written by the test:
 // registries loaded, the logic layer initialised and turned on. No window, no renderer.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "flow/GameLogicLayer.h"
@@ -31,6 +32,7 @@ public:
         LoadGlobalHotspotObjects(rt);
         LoadQuestionListsAtStart(rt);
         logic->SetExitHandler([this] { exited = true; });
+        logic->SetLastRunEndedInOrder(lastRunEndedInOrder);
         logic->Initialize();
         logic->TurnOn();
     }
@@ -42,10 +44,21 @@ public:
         ReleaseGlobalRegistries(app.runtime);
         app.runtime.logicLayer = nullptr;
         logic.reset();
+        lastRunEndedInOrder = true;
     }
     void Restart() {
         Stop();
         Start();
+    }
+    // A run that ends without its orderly end (a crash, a kill): nothing is written, and the
+    // next Start sees a crash guard left at "On".
+    void Crash() {
+        if (!logic) return;
+        logic->Release();
+        ReleaseGlobalRegistries(app.runtime);
+        app.runtime.logicLayer = nullptr;
+        logic.reset();
+        lastRunEndedInOrder = false;
     }
 
     void Click(int x, int y) { logic->MapMouseClick(x, y); }
@@ -59,4 +72,6 @@ public:
     TempAppFolder app;
     std::unique_ptr<GameLogicLayer> logic;
     bool exited = false;
+    // What the crash guard of the run before says (see GameLogicLayer::SetLastRunEndedInOrder).
+    std::optional<bool> lastRunEndedInOrder = true;
 };

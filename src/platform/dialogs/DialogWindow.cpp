@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/SurfaceFile.h"
 #include "platform/Window.h"
 #include "platform/dialogs/DialogFonts.h"
 
@@ -259,7 +260,7 @@ void DialogWindow::Present() {
     SDL_UpdateWindowSurface(m_window);
 }
 
-bool DialogWindow::SaveScreenshot(const std::string& realPath) const { return SDL_SaveBMP(m_picture, realPath.c_str()) == 0; }
+bool DialogWindow::SaveScreenshot(const std::string& realPath) const { return SaveSurfaceBmp(m_picture, realPath); }
 
 namespace {
 int ToLogical(int real) { return static_cast<int>(std::floor(real / DialogScale())); }
