@@ -115,6 +115,18 @@ TEST_F(SpacePlayThrough, TheShootingStarCrossesTheSkyAtTwentyPixelsASecond) {
     EXPECT_EQ(HeadX(lateSurface), x1);
 }
 
+// Nothing in the engine brings a shooting star back; the demo's star animation places it at the
+// sky's left edge again once it has been off the screen for a while (every 55 s), so a child who
+// stays or comes back sees it fly again.
+TEST_F(SpacePlayThrough, TheDemoShootingStarFliesAgainAfterLeavingTheSky) {
+    ScreenshotReader gone = Play(kToStarMap + Wait(500));
+    ScreenshotReader again = Play(kToStarMap + Wait(600));
+    ASSERT_TRUE(gone.Ok() && again.Ok());
+    EXPECT_EQ(HeadX(gone), -1);
+    EXPECT_GT(HeadX(again), 0);
+    EXPECT_LT(HeadX(again), 250);
+}
+
 // A click on a thing of the star map changes its own part of the screen and, for the planet and
 // the wormhole, the guide, who talks about it; the rest of the screen is as it would be
 // without the click (the same frame of a run where the pointer only moved there).
