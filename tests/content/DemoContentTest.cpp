@@ -13,6 +13,7 @@
 #include "shell/ContentFiles.h"
 #include "shell/Diagnostics.h"
 #include "shell/StringProcedures.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 static std::string Joined(const std::vector<std::string>& lines) {
@@ -252,8 +253,7 @@ TEST(ContentReferenceCheck, ReportsEachBrokenReferenceWithItsFile) {
 // start counts them (the start is timed with --calibrate-loading on a copy), rising to 100.
 TEST(DemoContentLoading, TimeToLoadHasOneLinePerLoadingStep) {
     TempAppFolder app;
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                          std::filesystem::copy_options::recursive);
+    CopyDemoContent(app);
     const std::string shipped = app.Read("Info/TimeToLoad.txt");
     std::string command = std::string("SDL_AUDIODRIVER=dummy '") + BUILDAROO_BINARY +
                           "' --headless --virtual-time --skip-launcher --calibrate-loading --max-time 100 --app-folder '" +

@@ -26,6 +26,7 @@
 #include "support/RunBinary.h"
 #include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 
 namespace {
 
@@ -175,10 +176,7 @@ const Mission kMeteorWatch{"meteorwatch", "meteorwatchgame", 355, 185};
 class ArcadePlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
-            << "build the demo_content target first";
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                              std::filesystem::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(CopyDemoContent(app));
     }
 
     // Finds the moves, checks the in-process game ended back in the room, and plays the file

@@ -10,6 +10,7 @@
 #include "support/RunBinary.h"
 #include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -48,8 +49,7 @@ const Walk kWalks[] = {
 
 std::string Shoot(const std::string& renderer, const std::string& clicks, const std::string& name) {
     TempAppFolder app;
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                          std::filesystem::copy_options::recursive);
+    CopyDemoContent(app);
     app.WriteRaw("play.txt", clicks);
     const std::string shot = (std::filesystem::temp_directory_path() / (name + "-" + renderer + ".bmp")).string();
     auto r = RunBuildaroo("--renderer " + renderer + " --headless --virtual-time --skip-launcher --seed 1 " +

@@ -13,6 +13,7 @@
 #include "support/RunBinary.h"
 #include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -82,11 +83,7 @@ size_t ChildrenOf(const SavedGame& game, const std::string& screen) {
 class DemoPlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
-            << "build the demo_content target first";
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Renderer.txt", app.Root() / "Renderer.txt");
+        ASSERT_NO_FATAL_FAILURE(CopyDemoContent(app, true));
     }
 
     // Plays the stories one after the other, then the extra records, and ends the game.

@@ -10,6 +10,7 @@
 
 #include "support/RunBinary.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -29,11 +30,7 @@ std::string Wait(int ticks) {
 class DemoEffects : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
-            << "build the demo_content target first";
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                              std::filesystem::copy_options::recursive);
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Renderer.txt", app.Root() / "Renderer.txt");
+        ASSERT_NO_FATAL_FAILURE(CopyDemoContent(app, true));
     }
     // The story to the booster game won, then a short wait on the launch pad; the last frame.
     RunResult PlayTheWin(const std::string& rendererOption, int waitTicks) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "support/RunBinary.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -18,8 +19,7 @@ bool HaveVirtualDisplay() {
 TEST(RealWindows, AltEnterAndF11SwitchScreenModesAndThePointerStillHitsStart) {
     if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run, xdotool and ImageMagick are needed";
     TempAppFolder app;
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                          std::filesystem::copy_options::recursive);
+    CopyDemoContent(app);
     // START on the title screen and the exit dialog's YES (docs/content-guide.md).
     const int startX = 400, startY = 375, yesX = 290, yesY = 140;
     std::string command = std::string("bash '") + BUILDAROO_SOURCE_DIR + "/tests/e2e/fullscreen_xvfb.sh' '" +

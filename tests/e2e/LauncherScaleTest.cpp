@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 TEST(RealWindows, TheLauncherAtTheDisplayScaleIsLargerAndStillAnswersItsButtons) {
     if (std::system("command -v xvfb-run >/dev/null && command -v xdotool >/dev/null") != 0)
         GTEST_SKIP() << "xvfb-run and xdotool are needed";
     TempAppFolder app;
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                          std::filesystem::copy_options::recursive);
+    CopyDemoContent(app);
     std::string command = std::string("bash '") + BUILDAROO_SOURCE_DIR + "/tests/e2e/launcher_scale_xvfb.sh' '" +
                           BUILDAROO_BINARY + "' '" + app.App() + "' 2>&1";
     FILE* pipe = ::popen(command.c_str(), "r");

@@ -8,13 +8,12 @@
 #include <regex>
 
 #include "support/RunBinary.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 TEST(LongPlay, ThirtyMinutesOfTheScreenWalkKeepMemoryAndOpenFilesFlat) {
     TempAppFolder app;
-    ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info")) << "build demo_content first";
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                          std::filesystem::copy_options::recursive);
+    CopyDemoContent(app);
     auto r = RunBuildaroo("--headless --virtual-time --skip-launcher --seed 1 --renderer surface --soak 30 --app-folder " +
                           app.App());
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -9,6 +9,7 @@
 #include "support/RunBinary.h"
 #include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -28,10 +29,7 @@ constexpr RGB kRed{228, 58, 60};
 class PaintShop : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
-            << "build the demo_content target first";
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                              std::filesystem::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(CopyDemoContent(app));
         // A painting left in the build folder by a hand-played game must not leak into the test.
         std::filesystem::remove(app.Root() / "Info/GlobalReferences/Canvas/paintcanvas.bmp");
     }

@@ -13,6 +13,7 @@
 #include "support/RunBinary.h"
 #include "support/UserActions.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -61,10 +62,7 @@ SavedGame ReadSavedGame(const std::string& text) {
 class PartsBayPlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
-            << "build the demo_content target first";
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                              std::filesystem::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(CopyDemoContent(app));
         // A game played by hand in the build folder may have grown the quiz wheel: start from
         // the wheel as the content ships it.
         std::filesystem::copy_file(std::string(BUILDAROO_SOURCE_DIR) + "/content/" + kWheelFile,

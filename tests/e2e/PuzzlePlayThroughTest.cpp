@@ -10,6 +10,7 @@
 
 #include "support/RunBinary.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 #include "support/UserActions.h"
 
@@ -54,10 +55,7 @@ SavedObject FindSaved(const std::string& userdata, const std::string& screen, co
 class PuzzlePlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
-            << "build the demo_content target first";
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                              std::filesystem::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(CopyDemoContent(app));
     }
     RunResult Play(const std::string& actions, const std::string& renderer = "accelerated") {
         app.WriteRaw("play.txt", actions);

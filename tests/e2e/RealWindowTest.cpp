@@ -6,6 +6,7 @@
 #include "render/PhotoFile.h"
 #include "support/MiniGame.h"
 #include "support/RunBinary.h"
+#include "support/DemoCopy.h"
 
 namespace {
 // Runs the launcher-to-exit script on a virtual X display; yes is the exit dialog's yes button,
@@ -45,8 +46,7 @@ TEST(RealWindows, LauncherPlayAgeGroupGameWindowEscapeAndExit) {
 TEST(RealWindows, TheDemoEditionFromTheLauncherIntoTheHallAndOut) {
     if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run and xdotool are needed";
     TempAppFolder app;
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                          std::filesystem::copy_options::recursive);
+    CopyDemoContent(app);
     // As it ships: the accelerated renderer draws into the real window.
     std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Renderer.txt", app.Root() / "Renderer.txt");
     // START on the title screen, then Escape and the exit dialog's YES.
@@ -60,8 +60,7 @@ TEST(RealWindows, TheDemoEditionFromTheLauncherIntoTheHallAndOut) {
 // then the game with the child's figure at the pointer.
 void PersonaliseAndPlay(const std::string& chooser) {
     TempAppFolder app;
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                          std::filesystem::copy_options::recursive);
+    CopyDemoContent(app);
     app.Write("DialogMode.txt", {"On"});  // the age group was asked before
     const std::string figurePath = (app.Root() / "Info/GlobalReferences/images/person/doctor.bmp").string();
     const std::string shippedFigure = app.Read("Info/GlobalReferences/images/person/doctor.bmp");

@@ -12,6 +12,7 @@
 
 #include "support/RunBinary.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 #include "support/UserActions.h"
 
@@ -41,10 +42,7 @@ bool Near(RGB a, RGB b, int tolerance) {
 class SpacePlayThrough : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(std::filesystem::is_directory(std::string(BUILDAROO_DEMO_DIR) + "/Info"))
-            << "build the demo_content target first";
-        std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                              std::filesystem::copy_options::recursive);
+        ASSERT_NO_FATAL_FAILURE(CopyDemoContent(app));
     }
     // Plays the actions with a new game and returns the last frame, read back.
     ScreenshotReader Play(const std::string& actions, const std::string& renderer = "accelerated") {

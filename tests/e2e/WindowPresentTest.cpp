@@ -13,6 +13,7 @@
 #include "platform/present/FramePlacement.h"
 #include "platform/present/FrameScaler.h"
 #include "support/ScreenshotReader.h"
+#include "support/DemoCopy.h"
 #include "support/TempAppFolder.h"
 #include "support/XwdReader.h"
 
@@ -26,10 +27,6 @@ int RunWindow(const TempAppFolder& app, const std::string& path, const std::stri
                           BUILDAROO_SOURCE_DIR + "/tests/e2e/window_xvfb.sh' '" + BUILDAROO_BINARY + "' '" +
                           app.Root().string() + "' " + screen + " " + mode + " " + steps + " 2>&1";
     return std::system(command.c_str());
-}
-
-void CopyDemo(const TempAppFolder& app) {
-    std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info", std::filesystem::copy_options::recursive);
 }
 
 // The engine's frame scaled the way the picture should look at placement (the window at
@@ -103,7 +100,7 @@ TEST(WindowPresent, TheWindowShowsTheEngineFrameScaledToTheWindowsRealSize) {
     for (const ShowCase& c : cases) {
         SCOPED_TRACE(std::string(c.path) + " " + c.mode + " " + c.steps);
         TempAppFolder app;
-        CopyDemo(app);
+        CopyDemoContent(app);
         ASSERT_EQ(RunWindow(app, c.path, "1280x800", c.mode, std::string(c.steps) + " shot screen.xwd"), 0) << app.Read("run.log");
         ScreenshotReader frame((app.Root() / "frame.bmp").string());
         ASSERT_TRUE(frame.Ok()) << frame.Error() << app.Read("run.log");
@@ -148,7 +145,7 @@ TEST(WindowPresent, AClickOnABarBesideThePictureDoesNothingAndAMoveThereFollowsT
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.steps);
         TempAppFolder app;
-        CopyDemo(app);
+        CopyDemoContent(app);
         ASSERT_EQ(RunWindow(app, "", "1280x800", c.mode, c.steps), 0) << app.Read("run.log");
         auto clicks = Recorded(app.Read("clicks.txt"), "mc");
         ASSERT_EQ(clicks.size(), 1u) << app.Read("clicks.txt");

@@ -13,6 +13,7 @@
 #include "diagnostics/UserActionRecorder.h"
 #include "support/GameHarness.h"
 #include "support/UserActions.h"
+#include "support/DemoCopy.h"
 
 struct Move {
     const char* action;  // "mm" or "mc"
@@ -34,8 +35,7 @@ class Autopilot {
 public:
     Autopilot()
         : m_game([](TempAppFolder& app) {
-              std::filesystem::copy(std::string(BUILDAROO_DEMO_DIR) + "/Info", app.Root() / "Info",
-                                    std::filesystem::copy_options::recursive);
+              CopyDemoContent(app);
               app.runtime.random.Seed(1);
           }) {}
 
