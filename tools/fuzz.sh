@@ -39,6 +39,8 @@ fi
 if [ -d "$seeds" ]; then "$here/fuzz/collect_seeds.sh" "$seeds" "$build/corpus"; fi
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen
+# Each input gets an app folder of its own: in memory where there is a memory file system.
+[ -d /dev/shm ] && [ -w /dev/shm ] && export TMPDIR=/dev/shm
 export ASAN_OPTIONS="detect_leaks=1:allocator_may_return_null=1"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp"

@@ -4,20 +4,10 @@
 #include "canvas/PenData.h"
 #include "readers/ObjectFixture.h"
 #include "readers/ReaderTable.h"
-#include "render/SurfaceRenderer.h"
+#include "readers/SharedRenderer.h"
 #include "support/TempAppFolder.h"
 
 namespace {
-
-// A headless surface back end, as the canvas uses when the game runs without a display.
-void WithRenderer(TempAppFolder& app, const std::function<void(SurfaceRenderer&)>& use) {
-    SurfaceRenderer renderer;
-    renderer.OpenDisplay(nullptr, false, 32);
-    app.runtime.renderer = &renderer;
-    use(renderer);
-    app.runtime.canvasTables.reset();
-    app.runtime.renderer = nullptr;
-}
 
 // One small stamp picture the lists may name.
 void WriteStampPicture(TempAppFolder& app, const std::string& folder) {
@@ -39,13 +29,12 @@ void AddCanvasReaders(std::vector<FuzzReader>& table) {
                          WriteStampPicture(app, "Info/GlobalReferences/Buttons/Stamps/");
                          WriteInput(app, "Info/GlobalReferences/Buttons/Pens/PenData.txt", b);
                          WriteInput(app, "Info/GlobalReferences/Buttons/Stamps/StampData.txt", b);
-                         WithRenderer(app, [&](SurfaceRenderer&) { PrepareCanvasPens(app.runtime); });
+                         BorrowedCanvas canvas(app.runtime);
+                         PrepareCanvasPens(app.runtime);
                      }});
     table.push_back({"painting", [](TempAppFolder& app, const std::string& b) {
                          WriteInput(app, "Info/GlobalReferences/Canvas/easel.bmp", b);
-                         WithRenderer(app, [&](SurfaceRenderer& renderer) {
-                             auto painting = renderer.CreatePaintPicture(kCanvasSize, kCanvasSize);
-                             if (painting) LoadPainting(app.runtime, "easel", *painting);
-                         });
+                         BorrowedCanvas canvas(app.runtime);
+                         LoadPainting(app.runtime, "easel", canvas.Painting());
                      }});
 }

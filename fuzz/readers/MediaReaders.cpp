@@ -9,7 +9,7 @@
 #include "readers/ReaderTable.h"
 #include "render/BitmapFile.h"
 #include "render/PhotoFile.h"
-#include "render/SurfaceRenderer.h"
+#include "readers/SharedRenderer.h"
 #include "support/TempAppFolder.h"
 
 namespace {
@@ -36,8 +36,7 @@ void AddMediaReaders(std::vector<FuzzReader>& table) {
                          std::string error;
                          if (SDL_Surface* s = ReadBitmapBytes(b, "fuzz.bmp", &error)) SDL_FreeSurface(s);
                          WriteInput(app, "picture.bmp", b);
-                         SurfaceRenderer renderer;
-                         renderer.OpenDisplay(nullptr, false, 32);
+                         SurfaceRenderer& renderer = SharedRenderer();
                          if (auto picture = renderer.LoadPicture((app.Root() / "picture.bmp").string(), &error))
                              renderer.DrawPictureRect(*picture, {0, 0, picture->Width(), picture->Height()}, 0, 0);
                      }});
