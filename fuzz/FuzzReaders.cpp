@@ -24,10 +24,11 @@ const FuzzReader* FindFuzzReader(const std::string& name) {
     return nullptr;
 }
 
-void RunFuzzReader(const FuzzReader& reader, const std::string& bytes) {
+std::vector<ContentProblem> RunFuzzReader(const FuzzReader& reader, const std::string& bytes) {
     // A fresh folder each time: no input sees what an earlier one left behind, so every finding
     // replays on its own.
     TempAppFolder app;
     app.boxes.SetQuiet(true);
     reader.read(app, bytes);
+    return app.diag.Problems();
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/Diagnostics.h"
+
 class TempAppFolder;
 
 struct FuzzReader {
@@ -21,5 +23,6 @@ struct FuzzReader {
 const std::vector<FuzzReader>& FuzzReaders();
 // Null when no reader has that name.
 const FuzzReader* FindFuzzReader(const std::string& name);
-// Runs one input through the named reader in a fresh, quiet app folder.
-void RunFuzzReader(const FuzzReader& reader, const std::string& bytes);
+// Runs one input through the named reader in a fresh, quiet app folder; returns what the reader
+// reported on the diagnostic stream.
+std::vector<ContentProblem> RunFuzzReader(const FuzzReader& reader, const std::string& bytes);

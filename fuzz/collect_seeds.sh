@@ -30,7 +30,8 @@ seed script_list            -iname '*scripts.txt' ! -iname 'global*'
 seed script                 -iname '*click*.txt'
 seed children               -iname '*children*.txt'
 seed cell_file              -iname 'cells*.txt'
-seed formations             -iname 'shooterdata.txt'
+seed formations             -iname shooterdata.txt
+seed shooter_cell_list      -iname celllist.txt
 seed pen_data               \( -iname 'PenData.txt' -o -iname 'StampData.txt' \)
 seed painting               -iname '*.bmp' -size -8k
 seed question_list          -iname 'questionlist.txt'

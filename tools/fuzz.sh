@@ -8,7 +8,8 @@
 #   FUZZ_BUILD   build folder (default: build-fuzz beside the sources)
 #   FUZZ_JOBS    targets run at the same time (default: 1)
 #   FUZZ_SEEDS   a demo edition's app folder to seed the corpora from (default: build/app when it
-#                exists; see fuzz/collect_seeds.sh)
+#                exists, with the generated pictures and sounds, else content/; see
+#                fuzz/collect_seeds.sh)
 #
 # Each reader's corpus grows in $FUZZ_BUILD/corpus/<reader>/ from run to run; what a run finds
 # (crash-*, leak-*, timeout-*, oom-*) lands in $FUZZ_BUILD/findings/<reader>/. The summary, one
@@ -22,6 +23,7 @@ shift
 build="${FUZZ_BUILD:-$here/build-fuzz}"
 jobs="${FUZZ_JOBS:-1}"
 seeds="${FUZZ_SEEDS:-$here/build/app}"
+[ -d "$seeds" ] || seeds="$here/content"
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -43,4 +43,32 @@ TEST(FuzzRegressions, EveryReaderReadsAnEmptyAndAPlainFile) {
     }
 }
 
+// The fixtures around the fuzzed files must themselves be sound, or the fuzzer would spend its
+// time on a load that stops early: a well-formed file of each kind loads without a complaint.
+TEST(FuzzRegressions, FixturesLoadWellFormedFilesWithoutComplaint) {
+    struct Case {
+        const char* reader;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"object_header", "button\r\nobj\r\n3\r\n0\r\n100\r\n80\r\n<CurrentDirectory>\\data.txt\r\nnothing\r\nvisible_on\r\n"},
+        {"states", "default\r\nnothing\r\nshine\r\nclick\r\n0\r\n0\r\n"},
+        {"script", "begin\r\nend\r\n"},
+        {"children", "<CurrentDirectory>\\child\\child.txt xpos_1 ypos_2\r\n"},
+        {"formations", "60 60 170 60 *\r\n"},
+        {"shooter_cell_list", "<CurrentDirectory>\\piecedata.txt\r\n<CurrentDirectory>\\piecedata.txt\r\n"
+                              "<CurrentDirectory>\\piecedata.txt\r\n"},
+        {"save_file", "begin\r\nend\r\n"},
+        {"help_flags", "True\r\nFalse\r\n"},
+        {"user_actions", "B\r\nmc\r\nmc\r\n3\r\n100\r\n200\r\nE\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reader);
+        const FuzzReader* reader = FindFuzzReader(c.reader);
+        ASSERT_NE(reader, nullptr);
+        auto problems = RunFuzzReader(*reader, c.bytes);
+        for (const auto& p : problems) ADD_FAILURE() << FormatProblem(p);
+    }
+}
+
 }  // namespace
