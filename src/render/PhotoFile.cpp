@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "render/BitmapFile.h"
 
@@ -93,6 +94,13 @@ RgbPixels ScaleDown(const RgbPixels& from, int maxSide) {
     return picked;
 }
 
+// Whether the file starts as a Windows bitmap does ("BM").
+bool LooksLikeBitmap(const std::string& realPath) {
+    std::ifstream in(realPath, std::ios::binary);
+    char magic[2] = {};
+    return in.read(magic, 2) && magic[0] == 'B' && magic[1] == 'M';
+}
+
 bool ImageLibraryReady(std::string* error) {
     static bool ready = false;
     if (ready) return true;
@@ -112,6 +120,15 @@ bool ReadPhotoFile(const std::string& realPath, int maxSide, RgbPixels* out, std
     if (!std::filesystem::is_regular_file(realPath, ec)) {
         SetError(error, "The file " + realPath + " was not found.");
         return false;
+    }
+    // A Windows bitmap goes through the checked bitmap reader: the picture library believes the
+    // sizes a damaged header announces and would ask for gigabytes for a file of a few bytes.
+    if (LooksLikeBitmap(realPath)) {
+        RgbPixels full;
+        if (!ReadBitmapPixels(realPath, &full, error)) return false;
+        if (maxSide > 0 && std::max(full.width, full.height) > maxSide) *out = ScaleDown(full, maxSide);
+        else *out = std::move(full);
+        return true;
     }
     if (!ImageLibraryReady(error)) return false;
     SDL_Surface* loaded = IMG_Load(realPath.c_str());

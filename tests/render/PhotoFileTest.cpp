@@ -72,3 +72,29 @@ TEST(PhotoFile, WhatIsNoPictureSaysSoAndNamesTheFile) {
     EXPECT_FALSE(ReadBitmapPixels((app.Root() / "letter.jpg").string(), &photo, &error));
     EXPECT_NE(error.find("not a Windows bitmap"), std::string::npos) << error;
 }
+
+// A photo that is a Windows bitmap is read by the checked bitmap reader: a damaged header of a
+// few bytes must not make the reader ask for gigabytes (this one announces a picture of about
+// 20 GB), and a sound bitmap still reads as a photo.
+TEST(PhotoFile, ABitmapPhotoIsReadByTheCheckedBitmapReader) {
+    TempAppFolder app;
+    const unsigned char damaged[] = {0x42, 0x4d, 0x2b, 0x06, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x31, 0x00,
+                                     0x00, 0x00, 0x03, 0x03, 0x03, 0x0a, 0x0a, 0x31, 0x00, 0x00, 0x00, 0x00,
+                                     0x18, 0x00, 0x00, 0x00, 0x01, 0x00, 0x3a, 0xe4, 0xc8, 0xc8, 0xe4};
+    app.WriteRaw("damaged.bmp", std::string(reinterpret_cast<const char*>(damaged), sizeof damaged));
+    RgbPixels photo;
+    std::string error;
+    EXPECT_FALSE(ReadPhotoFile((app.Root() / "damaged.bmp").string(), 1600, &photo, &error));
+    EXPECT_NE(error.find("damaged.bmp is cut short"), std::string::npos) << error;
+
+    // 2 x 1, 24 bits: blue-green-red byte order, rows padded to four bytes.
+    std::string bmp = std::string("BM") + std::string(8, '\0') + std::string("\x36\0\0\0", 4) +
+                      std::string("\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0", 16) + std::string(24, '\0') +
+                      std::string("\x30\x20\x10\x60\x50\x40\0\0", 8);
+    app.WriteRaw("face.bmp", bmp);
+    ASSERT_TRUE(ReadPhotoFile((app.Root() / "face.bmp").string(), 1600, &photo, &error)) << error;
+    ASSERT_EQ(photo.width, 2);
+    ASSERT_EQ(photo.height, 1);
+    EXPECT_EQ(photo.pixels[0], 0x102030u);
+    EXPECT_EQ(photo.pixels[1], 0x405060u);
+}
