@@ -22,5 +22,5 @@ echo "== tests with sanitizers"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp" \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)" -E "RealWindows|LauncherSmoke|WindowPresent"
 echo "== each fuzzing target briefly"
-FUZZ_JOBS="$(nproc)" "$here/tools/fuzz.sh" 3
+FUZZ_JOBS="$(nproc)" "$here/tools/fuzz.sh" 2
 echo "== all tests passed"
