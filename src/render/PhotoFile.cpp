@@ -94,11 +94,18 @@ RgbPixels ScaleDown(const RgbPixels& from, int maxSide) {
     return picked;
 }
 
-// Whether the file starts as a Windows bitmap does ("BM").
-bool LooksLikeBitmap(const std::string& realPath) {
+// The kinds of photo the wizard takes, told by the file's first bytes.
+enum class PhotoKind { Bitmap, Jpeg, Png, Gif, Other };
+PhotoKind KindOf(const std::string& realPath) {
     std::ifstream in(realPath, std::ios::binary);
-    char magic[2] = {};
-    return in.read(magic, 2) && magic[0] == 'B' && magic[1] == 'M';
+    unsigned char m[4] = {};
+    in.read(reinterpret_cast<char*>(m), 4);
+    if (in.gcount() >= 2 && m[0] == 'B' && m[1] == 'M') return PhotoKind::Bitmap;
+    if (in.gcount() < 4) return PhotoKind::Other;
+    if (m[0] == 0xFF && m[1] == 0xD8 && m[2] == 0xFF) return PhotoKind::Jpeg;
+    if (m[0] == 0x89 && m[1] == 'P' && m[2] == 'N' && m[3] == 'G') return PhotoKind::Png;
+    if (m[0] == 'G' && m[1] == 'I' && m[2] == 'F' && m[3] == '8') return PhotoKind::Gif;
+    return PhotoKind::Other;
 }
 
 bool ImageLibraryReady(std::string* error) {
@@ -123,15 +130,24 @@ bool ReadPhotoFile(const std::string& realPath, int maxSide, RgbPixels* out, std
     }
     // A Windows bitmap goes through the checked bitmap reader: the picture library believes the
     // sizes a damaged header announces and would ask for gigabytes for a file of a few bytes.
-    if (LooksLikeBitmap(realPath)) {
+    const PhotoKind kind = KindOf(realPath);
+    if (kind == PhotoKind::Bitmap) {
         RgbPixels full;
         if (!ReadBitmapPixels(realPath, &full, error)) return false;
         if (maxSide > 0 && std::max(full.width, full.height) > maxSide) *out = ScaleDown(full, maxSide);
         else *out = std::move(full);
         return true;
     }
+    // Only the kinds of photo the wizard offers: the picture library also reads drawing
+    // programs' files (and believes the sizes a damaged one announces).
+    if (kind == PhotoKind::Other) {
+        SetError(error, "The file " + realPath + " is not a photo (JPEG, PNG, GIF or Windows bitmap).");
+        return false;
+    }
     if (!ImageLibraryReady(error)) return false;
-    SDL_Surface* loaded = IMG_Load(realPath.c_str());
+    const char* type = kind == PhotoKind::Jpeg ? "JPG" : kind == PhotoKind::Png ? "PNG" : "GIF";
+    SDL_RWops* rw = SDL_RWFromFile(realPath.c_str(), "rb");
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
     if (!loaded) {
         SetError(error, "The file " + realPath + " could not be read as a picture: " + IMG_GetError());
         return false;

@@ -98,3 +98,18 @@ TEST(PhotoFile, ABitmapPhotoIsReadByTheCheckedBitmapReader) {
     EXPECT_EQ(photo.pixels[0], 0x102030u);
     EXPECT_EQ(photo.pixels[1], 0x405060u);
 }
+
+// Only the kinds of photo the wizard offers are read: a drawing program's file (here a damaged
+// one that announces a picture of some gigabytes) is refused by its first bytes, not decoded.
+TEST(PhotoFile, OnlyPhotoKindsAreRead) {
+    TempAppFolder app;
+    const unsigned char xcf[] = {0x67, 0x69, 0x6d, 0x70, 0x20, 0x78, 0x63, 0x66, 0x20, 0xbe, 0xb2, 0xd4, 0xfa,
+                                 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x32, 0x00, 0x00, 0x00, 0x28, 0x00, 0xd4,
+                                 0xfa, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xfa, 0xff, 0xfa,
+                                 0xfa, 0xfe, 0xfa, 0xfa, 0xff, 0xfa, 0xfa, 0xff, 0xfa, 0x00, 0xfa, 0x00};
+    app.WriteRaw("drawing.jpg", std::string(reinterpret_cast<const char*>(xcf), sizeof xcf));
+    RgbPixels photo;
+    std::string error;
+    EXPECT_FALSE(ReadPhotoFile((app.Root() / "drawing.jpg").string(), 1600, &photo, &error));
+    EXPECT_NE(error.find("drawing.jpg is not a photo"), std::string::npos) << error;
+}
