@@ -60,19 +60,22 @@ RgbPixels ScaleDown(const RgbPixels& from, int maxSide) {
     boxed.height = h;
     boxed.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     std::vector<std::uint32_t> sums(static_cast<size_t>(w) * 3);
+    // A side shorter than the factor (a photo of 1000 x 1, say) still gives one pixel: its boxes
+    // end at the picture's edge, and each is averaged over the pixels it really holds.
+    const int boxRows = std::min(factor, from.height), boxColumns = std::min(factor, from.width);
     for (int y = 0; y < h; ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
-        for (int sy = y * factor; sy < (y + 1) * factor; ++sy) {
+        for (int sy = y * factor; sy < y * factor + boxRows; ++sy) {
             const std::uint32_t* row = &from.pixels[static_cast<size_t>(sy) * static_cast<size_t>(from.width)];
             for (int x = 0; x < w; ++x)
-                for (int sx = x * factor; sx < (x + 1) * factor; ++sx) {
+                for (int sx = x * factor; sx < x * factor + boxColumns; ++sx) {
                     std::uint32_t p = row[sx];
                     sums[static_cast<size_t>(x) * 3] += (p >> 16) & 0xFF;
                     sums[static_cast<size_t>(x) * 3 + 1] += (p >> 8) & 0xFF;
                     sums[static_cast<size_t>(x) * 3 + 2] += p & 0xFF;
                 }
         }
-        std::uint32_t n = static_cast<std::uint32_t>(factor * factor);
+        std::uint32_t n = static_cast<std::uint32_t>(boxRows * boxColumns);
         for (int x = 0; x < w; ++x)
             boxed.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
                 ((sums[static_cast<size_t>(x) * 3] / n) << 16) | ((sums[static_cast<size_t>(x) * 3 + 1] / n) << 8) |

@@ -113,3 +113,17 @@ TEST(PhotoFile, OnlyPhotoKindsAreRead) {
     EXPECT_FALSE(ReadPhotoFile((app.Root() / "drawing.jpg").string(), 1600, &photo, &error));
     EXPECT_NE(error.find("drawing.jpg is not a photo"), std::string::npos) << error;
 }
+
+// A long thin photo (one side shorter than the scaling factor) is scaled without reading past
+// its last row, and keeps its colour.
+TEST(PhotoFile, AThinPhotoIsScaledWithinItsRows) {
+    TempAppFolder app;
+    RgbPixels thin = Halves(1000, 1, 0x204060, 0x204060);
+    std::string error;
+    ASSERT_TRUE(WritePngFile((app.Root() / "thin.png").string(), thin, &error)) << error;
+    RgbPixels photo;
+    ASSERT_TRUE(ReadPhotoFile((app.Root() / "thin.png").string(), 256, &photo, &error)) << error;
+    EXPECT_LE(photo.width, 256);
+    EXPECT_EQ(photo.height, 1);
+    EXPECT_EQ(photo.pixels[0], 0x204060u);
+}
