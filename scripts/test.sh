@@ -21,4 +21,6 @@ echo "== tests with sanitizers"
 # that open windows (off screen) run, with those libraries' allocations suppressed.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$here/scripts/lsan.supp" \
   ctest --test-dir "$here/build-asan" --output-on-failure -j "$(nproc)" -E "RealWindows|LauncherSmoke|WindowPresent"
+echo "== each fuzzing target briefly"
+FUZZ_JOBS="$(nproc)" "$here/tools/fuzz.sh" 2
 echo "== all tests passed"

@@ -35,7 +35,7 @@ BoxAnswer MessageBoxes::Show(const std::string& caption, const std::string& text
                 answer = pressed == 1 ? BoxAnswer::Yes : BoxAnswer::No;
         }
     }
-    if (!m_interactive) std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+    if (!m_interactive && !m_quiet) std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
     m_shown.push_back({caption, text, buttons, answer});
     return answer;
 }
@@ -50,7 +50,7 @@ std::optional<std::string> MessageBoxes::Input(const std::string& caption, const
     }
     std::optional<std::string> answer = defaultAnswer;
     if (m_interactive) answer = AskInInputBox(caption, prompt, defaultAnswer);
-    else std::fprintf(stderr, "[%s] %s -> %s\n", caption.c_str(), prompt.c_str(), defaultAnswer.c_str());
+    else if (!m_quiet) std::fprintf(stderr, "[%s] %s -> %s\n", caption.c_str(), prompt.c_str(), defaultAnswer.c_str());
     m_shown.push_back({caption, prompt, BoxButtons::OK, answer ? BoxAnswer::OK : BoxAnswer::No});
     return answer;
 }

@@ -34,12 +34,16 @@ public:
     void QueueInput(std::string typed) { m_queuedInput.push_back(std::move(typed)); }
     void SetInteractive(bool interactive) { m_interactive = interactive; }
     bool Interactive() const { return m_interactive; }
+    // Headless boxes are only remembered, not written to stderr (fuzzing feeds millions of bad
+    // files through the readers; their messages would drown the fuzzer's own report).
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
 
     const std::vector<ShownBox>& Shown() const { return m_shown; }
     void ClearShown() { m_shown.clear(); }
 
 private:
     bool m_interactive;
+    bool m_quiet = false;
     std::vector<BoxAnswer> m_queued;
     std::vector<std::string> m_queuedInput;
     std::vector<ShownBox> m_shown;

@@ -43,6 +43,13 @@ bool CheckHeaders(const std::vector<unsigned char>& b, const std::string& path, 
         SetError(error, path + " is cut short (bitmap header incomplete)");
         return false;
     }
+    // Every header but the old OS/2 one has the 40 bytes of the Windows one at its start; the
+    // fields below are read from those.
+    if (infoSize != 12 && infoSize < 40) {
+        SetError(error, path + " has a bitmap header of " + std::to_string(infoSize) +
+                            " bytes, which no bitmap reader knows");
+        return false;
+    }
     std::int64_t width, height;
     std::uint32_t bitCount, compression = 0;
     if (infoSize == 12) {  // the old OS/2 header

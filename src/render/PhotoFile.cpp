@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "render/BitmapFile.h"
 
@@ -59,19 +60,22 @@ RgbPixels ScaleDown(const RgbPixels& from, int maxSide) {
     boxed.height = h;
     boxed.pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
     std::vector<std::uint32_t> sums(static_cast<size_t>(w) * 3);
+    // A side shorter than the factor (a photo of 1000 x 1, say) still gives one pixel: its boxes
+    // end at the picture's edge, and each is averaged over the pixels it really holds.
+    const int boxRows = std::min(factor, from.height), boxColumns = std::min(factor, from.width);
     for (int y = 0; y < h; ++y) {
         std::fill(sums.begin(), sums.end(), 0u);
-        for (int sy = y * factor; sy < (y + 1) * factor; ++sy) {
+        for (int sy = y * factor; sy < y * factor + boxRows; ++sy) {
             const std::uint32_t* row = &from.pixels[static_cast<size_t>(sy) * static_cast<size_t>(from.width)];
             for (int x = 0; x < w; ++x)
-                for (int sx = x * factor; sx < (x + 1) * factor; ++sx) {
+                for (int sx = x * factor; sx < x * factor + boxColumns; ++sx) {
                     std::uint32_t p = row[sx];
                     sums[static_cast<size_t>(x) * 3] += (p >> 16) & 0xFF;
                     sums[static_cast<size_t>(x) * 3 + 1] += (p >> 8) & 0xFF;
                     sums[static_cast<size_t>(x) * 3 + 2] += p & 0xFF;
                 }
         }
-        std::uint32_t n = static_cast<std::uint32_t>(factor * factor);
+        std::uint32_t n = static_cast<std::uint32_t>(boxRows * boxColumns);
         for (int x = 0; x < w; ++x)
             boxed.pixels[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
                 ((sums[static_cast<size_t>(x) * 3] / n) << 16) | ((sums[static_cast<size_t>(x) * 3 + 1] / n) << 8) |
@@ -91,6 +95,20 @@ RgbPixels ScaleDown(const RgbPixels& from, int maxSide) {
                 boxed.pixels[static_cast<size_t>(sy) * static_cast<size_t>(w) + static_cast<size_t>(sx)];
         }
     return picked;
+}
+
+// The kinds of photo the wizard takes, told by the file's first bytes.
+enum class PhotoKind { Bitmap, Jpeg, Png, Gif, Other };
+PhotoKind KindOf(const std::string& realPath) {
+    std::ifstream in(realPath, std::ios::binary);
+    unsigned char m[4] = {};
+    in.read(reinterpret_cast<char*>(m), 4);
+    if (in.gcount() >= 2 && m[0] == 'B' && m[1] == 'M') return PhotoKind::Bitmap;
+    if (in.gcount() < 4) return PhotoKind::Other;
+    if (m[0] == 0xFF && m[1] == 0xD8 && m[2] == 0xFF) return PhotoKind::Jpeg;
+    if (m[0] == 0x89 && m[1] == 'P' && m[2] == 'N' && m[3] == 'G') return PhotoKind::Png;
+    if (m[0] == 'G' && m[1] == 'I' && m[2] == 'F' && m[3] == '8') return PhotoKind::Gif;
+    return PhotoKind::Other;
 }
 
 bool ImageLibraryReady(std::string* error) {
@@ -113,8 +131,26 @@ bool ReadPhotoFile(const std::string& realPath, int maxSide, RgbPixels* out, std
         SetError(error, "The file " + realPath + " was not found.");
         return false;
     }
+    // A Windows bitmap goes through the checked bitmap reader: the picture library believes the
+    // sizes a damaged header announces and would ask for gigabytes for a file of a few bytes.
+    const PhotoKind kind = KindOf(realPath);
+    if (kind == PhotoKind::Bitmap) {
+        RgbPixels full;
+        if (!ReadBitmapPixels(realPath, &full, error)) return false;
+        if (maxSide > 0 && std::max(full.width, full.height) > maxSide) *out = ScaleDown(full, maxSide);
+        else *out = std::move(full);
+        return true;
+    }
+    // Only the kinds of photo the wizard offers: the picture library also reads drawing
+    // programs' files (and believes the sizes a damaged one announces).
+    if (kind == PhotoKind::Other) {
+        SetError(error, "The file " + realPath + " is not a photo (JPEG, PNG, GIF or Windows bitmap).");
+        return false;
+    }
     if (!ImageLibraryReady(error)) return false;
-    SDL_Surface* loaded = IMG_Load(realPath.c_str());
+    const char* type = kind == PhotoKind::Jpeg ? "JPG" : kind == PhotoKind::Png ? "PNG" : "GIF";
+    SDL_RWops* rw = SDL_RWFromFile(realPath.c_str(), "rb");
+    SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
     if (!loaded) {
         SetError(error, "The file " + realPath + " could not be read as a picture: " + IMG_GetError());
         return false;

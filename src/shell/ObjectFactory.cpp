@@ -1,5 +1,6 @@
 #include "shell/ObjectFactory.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -23,6 +24,7 @@
 #include "objects/types/ToolObject.h"
 #include "objects/types/WormholeObject.h"
 #include "objects/types/shootingStar.h"
+#include "platform/FileSystem.h"
 #include "shell/ContentFiles.h"
 #include "shell/Runtime.h"
 #include "shell/StringProcedures.h"
@@ -109,6 +111,21 @@ GameObjectPtr CreateGameObject(Runtime& runtime, const std::string& headerFullNa
             runtime.diag->Warn(headerFullName, 1, "the object type \"" + type + "\" names no class; no object is made");
         return nullptr;
     }
+    // The same file however it is spelled (case, directory tokens): its real path.
+    std::string real = runtime.fs ? runtime.fs->Locate(headerFullName).lexically_normal().string() : headerFullName;
+    auto& loading = runtime.objectsBeingLoaded;
+    if (std::find(loading.begin(), loading.end(), real) != loading.end()) {
+        if (runtime.diag)
+            runtime.diag->Warn(headerFullName, 0,
+                               "the object \"" + name + "\" names itself among its children (or theirs); it is not loaded "
+                               "inside itself again");
+        return nullptr;
+    }
+    struct Loading {
+        std::vector<std::string>& stack;
+        ~Loading() { stack.pop_back(); }
+    } guard{loading};
+    loading.push_back(real);
     obj->LoadObject(type, name, dataFile, depth, parent, width, height, children, obj.get(), preferences, surface);
     return obj;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Random.h"
 #include "platform/TimerService.h"
@@ -84,6 +85,9 @@ struct Runtime {
     std::unique_ptr<TestingObject> eventLog;
     // The question list and the question sound list (widgets/QuestionLists.h).
     std::shared_ptr<QuestionLists> questionLists;
+    // The object header files being loaded, outermost first: an object that names itself among
+    // its children (or theirs) would otherwise be loaded again and again until the stack ran out.
+    std::vector<std::string> objectsBeingLoaded;
 
     Runtime();
     ~Runtime();

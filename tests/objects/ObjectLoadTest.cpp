@@ -106,6 +106,44 @@ TEST(ObjectLoad, ChildrenFileLinesOverrideTheChildsOwnPreferences) {
     EXPECT_EQ(hatch->Parent(), obj.get());
 }
 
+// An object that names itself among its children, directly or through a child, would be loaded
+// inside itself until the stack ran out. The line that closes the circle is reported and left
+// out; the rest of the tree loads.
+TEST(ObjectLoad, AnObjectNamingItselfAmongItsChildrenIsNotLoadedInsideItself) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> roomChildren;
+        std::vector<std::string> hatchChildren;
+        size_t hatchChildCount;
+    };
+    const Case cases[] = {
+        {"itself", {"<CurrentDirectory>\\HEADER.txt", "<PreviousDirectory>\\hatch\\header.txt"}, {}, 0},
+        {"through a child", {"<PreviousDirectory>\\hatch\\header.txt"}, {"<PreviousDirectory>\\room\\header.txt"}, 0},
+        {"a sibling twice is no circle", {"<PreviousDirectory>\\hatch\\header.txt"},
+         {"<PreviousDirectory>\\lid\\header.txt"}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempAppFolder app;
+        SimpleObject("lid", 5, 5).Write(app);
+        ObjectContent hatch = SimpleObject("hatch", 10, 10);
+        hatch.children = c.hatchChildren;
+        hatch.Write(app);
+        ObjectContent room = SimpleObject("room", 800, 600);
+        room.children = c.roomChildren;
+        auto obj = room.Create(app);
+        ASSERT_TRUE(obj);
+        ASSERT_EQ(obj->Children().Size(), 1u);
+        EXPECT_EQ(obj->Children().At(0)->ObjectName(), "hatch");
+        EXPECT_EQ(obj->Children().At(0)->Children().Size(), c.hatchChildCount);
+        bool reported = false;
+        for (const auto& p : app.diag.Problems())
+            reported = reported || p.message.find("names itself among its children") != std::string::npos;
+        EXPECT_EQ(reported, c.hatchChildCount == 0);
+        EXPECT_TRUE(app.runtime.objectsBeingLoaded.empty());
+    }
+}
+
 // A "depth" token on a children-file line is kept for the child, as the object's own preferences
 // line keeps it for the object itself.
 TEST(ObjectLoad, DepthTokenOnAChildrenFileLineIsKeptForTheChild) {

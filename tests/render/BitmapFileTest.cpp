@@ -157,7 +157,12 @@ INSTANTIATE_TEST_SUITE_P(Files, BitmapBadFiles, ::testing::Values(
     BadFileCase{"pixel offset past the end", WithField(Valid(), 10, 5000, 4), true, "cut short"},
     BadFileCase{"seven bits a pixel", WithField(Valid(), 28, 7, 2), true, "bits per pixel"},
     BadFileCase{"no width", WithField(Valid(), 18, 0, 4), true, "size"},
-    BadFileCase{"absurd height", WithField(Valid(), 22, 0x7FFFFFFF, 4), true, "size"}),
+    BadFileCase{"absurd height", WithField(Valid(), 22, 0x7FFFFFFF, 4), true, "size"},
+    // Between the old 12-byte header and the 40-byte one: the fields past the header (here past
+    // the end of the file) are not read.
+    BadFileCase{"header of 14 bytes at the end", WithField(Valid(), 14, 14, 4).substr(0, 30), true,
+                "bitmap header of 14 bytes"},
+    BadFileCase{"header of 39 bytes", WithField(Valid(), 14, 39, 4), true, "bitmap header of 39 bytes"}),
     [](const auto& info) { std::string n = info.param.name; for (char& ch : n) if (ch == ' ') ch = '_'; return n; });
 
 TEST_F(RenderFixture, SixteenBitFileKeyStaysTheKeyOnSixteenBitScreens) {

@@ -2,6 +2,7 @@
 // A temporary app folder for one test, with helpers to write content files (CR LF endings)
 // and the services a loader needs. Removed when the test ends. Sounds play on a silent sink that
 // follows the virtual clock.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -20,8 +21,10 @@
 class TempAppFolder {
 public:
     TempAppFolder() {
-        char tmpl[] = "/tmp/buildaroo-test-XXXXXX";
-        m_root = ::mkdtemp(tmpl);
+        // TMPDIR may name a faster place (the fuzzing runs make one folder per input).
+        const char* tmp = std::getenv("TMPDIR");
+        std::string tmpl = std::string(tmp && *tmp ? tmp : "/tmp") + "/buildaroo-test-XXXXXX";
+        m_root = ::mkdtemp(tmpl.data());
         fs = std::make_unique<FileSystem>(m_root.string());
         diag.SetQuiet(true);
         files = std::make_unique<ContentFiles>(*fs, boxes, diag);
