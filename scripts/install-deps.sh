@@ -7,6 +7,7 @@ packages=(
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xdotool x11-utils espeak-ng zenity
 )
 missing=()
