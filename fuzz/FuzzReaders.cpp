@@ -13,6 +13,7 @@ const std::vector<FuzzReader>& FuzzReaders() {
         AddShellReaders(t);
         AddFlowReaders(t);
         AddMediaReaders(t);
+        AddPuzzleReaders(t);
         return t;
     }();
     return table;

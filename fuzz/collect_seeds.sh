@@ -51,3 +51,4 @@ seed user_actions           -iname '*.txt' -path '*actions*'
 seed bitmap                 -iname '*.bmp' -size -8k
 seed photo                  \( -iname '*.bmp' -o -iname '*.png' -o -iname '*.jpg' \) -size -8k
 seed sound                  \( -iname '*.wma' -o -iname '*.wav' \) -size -32k
+seed puzzle_file            -iname '*puzzle*.txt' -path '*/board/*'

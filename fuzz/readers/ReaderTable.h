@@ -11,3 +11,4 @@ void AddWidgetReaders(std::vector<FuzzReader>& table);
 void AddShellReaders(std::vector<FuzzReader>& table);
 void AddFlowReaders(std::vector<FuzzReader>& table);
 void AddMediaReaders(std::vector<FuzzReader>& table);
+void AddPuzzleReaders(std::vector<FuzzReader>& table);
