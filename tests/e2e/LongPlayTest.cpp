@@ -30,6 +30,10 @@ TEST(LongPlay, ThirtyMinutesOfTheScreenWalkKeepMemoryAndOpenFilesFlat) {
     EXPECT_EQ(s[3].files, s[1].files) << r.output;
     EXPECT_EQ(s[2].files, s[1].files) << r.output;
     EXPECT_LE(s[3].heap - s[2].heap, 8192) << r.output;
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer freed memory waits in quarantine and shadow memory is mapped as it is
+    // touched, so the resident size grows without a leak; the leak checker covers that build.
     EXPECT_LE(s[3].resident - s[2].resident, 8192) << r.output;
+#endif
     EXPECT_FALSE(app.Exists("userdata.recovery.txt"));
 }
