@@ -196,8 +196,9 @@ void LauncherView::DrawFrame(DialogWindow& win, const WindowLayout& layout, int 
 void LauncherView::DrawButton(DialogWindow& win, const WindowLayout& layout, int index) {
     Rect r = ButtonRect(layout, index);
     std::string fullName = m_rt.files->FullName(ButtonImagePath(layout, index));
-    if (m_rt.fs->Exists(fullName) && win.DrawImage(m_rt.fs->Locate(fullName).string(), r.x, r.y, r.w, r.h)) return;
-    m_rt.diag->WarnOnce(fullName, 0, "the button picture is missing or not a bitmap; a drawn button stands in");
+    std::string why = "the file is missing";
+    if (m_rt.fs->Exists(fullName) && win.DrawImage(m_rt.fs->Locate(fullName).string(), r.x, r.y, r.w, r.h, &why)) return;
+    m_rt.diag->WarnOnce(fullName, 0, "the button picture could not be shown (" + why + "); a drawn button stands in");
     // A raised button with its caption; the highlighted one is lit.
     bool lit = index % 2 == 0;
     win.FillRect(r.x, r.y, r.w, r.h, lit ? kButtonLit : kButtonFace);

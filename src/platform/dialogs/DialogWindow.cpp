@@ -11,6 +11,7 @@
 #include "platform/SurfaceFile.h"
 #include "platform/Window.h"
 #include "platform/dialogs/DialogFonts.h"
+#include "render/BitmapFile.h"
 
 namespace {
 
@@ -214,18 +215,25 @@ int DialogWindow::TextWidth(const std::string& text, const TextStyle& style) con
     return static_cast<int>(std::ceil(TextWidthOf(text, real) / DialogScale()));
 }
 
-bool DialogWindow::DrawImage(const std::string& realPath, int x, int y, int w, int h) {
+bool DialogWindow::DrawImage(const std::string& realPath, int x, int y, int w, int h, std::string* error) {
     auto found = m_images.find(realPath);
     if (found == m_images.end()) {
         SDL_Surface* image = nullptr;
-        if (SDL_Surface* loaded = SDL_LoadBMP(realPath.c_str())) {
+        // The game's own bitmap reader: it checks the headers against the file before anything
+        // is allocated, and reads every bitmap the game's screens can show.
+        std::string why;
+        if (SDL_Surface* loaded = ReadBitmapFile(realPath, &why)) {
             image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
             SDL_FreeSurface(loaded);
             if (image) SDL_SetColorKey(image, SDL_TRUE, SDL_MapRGB(image->format, kKeyLevel, kKeyLevel, kKeyLevel));
         }
         found = m_images.emplace(realPath, image).first;
+        if (!image) m_imageErrors[realPath] = why.empty() ? SDL_GetError() : why;
     }
-    if (!found->second) return false;
+    if (!found->second) {
+        if (error) *error = m_imageErrors[realPath];
+        return false;
+    }
     // Clipped to w x h of the picture, and to the picture itself.
     SDL_Rect source{0, 0, std::min(w, found->second->w), std::min(h, found->second->h)};
     BlitScaled(found->second, &source, m_picture, SDL_Rect{x, y, source.w, source.h});

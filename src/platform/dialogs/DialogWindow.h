@@ -55,8 +55,8 @@ public:
     // Width in pixels of the text on one line; 0 when there is no font.
     int TextWidth(const std::string& text, const TextStyle& style) const;
     // A Windows bitmap file (real path) at (x, y), clipped to w x h; key colour pixels are not
-    // drawn. False when the file cannot be read.
-    bool DrawImage(const std::string& realPath, int x, int y, int w, int h);
+    // drawn. False when the file cannot be read, with the reason in error (the file is read once).
+    bool DrawImage(const std::string& realPath, int x, int y, int w, int h, std::string* error = nullptr);
     // Rows of 0xRRGGBB pixels.
     void DrawPixels(const std::uint32_t* pixels, int width, int height, int x, int y);
 
@@ -75,6 +75,7 @@ private:
     bool m_placed = false;
     bool m_hasShape = false;
     std::map<std::string, SDL_Surface*> m_images;  // nullptr: could not be read
+    std::map<std::string, std::string> m_imageErrors;  // why, for those that could not be read
 };
 
 // What happened in one of the dialog windows.
