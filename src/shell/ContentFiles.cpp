@@ -51,7 +51,8 @@ bool TextStream::Close() {
     if (m_mode == FileMode::Read) return true;
     // Append mode read the old lines in at open, so both modes write the whole text.
     bool ok = m_fs.WriteLines(m_fileName, m_lines, false);
-    if (!ok) m_diag.Warn(m_fileName, 0, "could not be written");
+    // Named where the write went: a file under the app folder may be written into the data folder.
+    if (!ok) m_diag.Warn(m_fs.LocateForWriting(m_fileName).string(), 0, "could not be written");
     return ok;
 }
 
