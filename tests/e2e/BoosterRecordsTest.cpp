@@ -10,21 +10,16 @@
 #include <cstdlib>
 #include <iostream>
 #include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "arcade/CellObject.h"
 #include "arcade/PlayAreaObject_Bob.h"
 #include "support/Autopilot.h"
+#include "support/RunBinary.h"
 
 namespace {
 
 std::string DataFile(const std::string& name) { return std::string(BUILDAROO_SOURCE_DIR) + "/tests/e2e/data/" + name; }
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // Any cell's reach in one tick, the fastest bounce included.
 constexpr int kReach = 12;
@@ -105,7 +100,7 @@ TEST(BoosterRecords, TheStoredClicksAreTheOnesTheAutopilotFinds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         Autopilot pilot;
-        std::string moves = pilot.Play(ReadFile(DataFile("story.txt")), "boosterbobbler", BoosterTaps(c.type), 1200);
+        std::string moves = pilot.Play(ReadWholeFile(DataFile("story.txt")), "boosterbobbler", BoosterTaps(c.type), 1200);
         ASSERT_TRUE(pilot.finished) << "the autopilot did not finish the booster game; now on " << pilot.m_game.Current() << "; moves:\n" << moves;
         EXPECT_EQ(pilot.m_game.Current(), "launchdoorroom");
         pilot.m_game.app.timers.AdvanceBy(3000);  // the rocket's own turn
@@ -116,7 +111,7 @@ TEST(BoosterRecords, TheStoredClicksAreTheOnesTheAutopilotFinds) {
             std::ofstream(DataFile(c.file), std::ios::binary) << moves;
             std::cout << "[ records ] wrote " << DataFile(c.file) << "\n";
         }
-        EXPECT_EQ(ReadFile(DataFile(c.file)), moves)
+        EXPECT_EQ(ReadWholeFile(DataFile(c.file)), moves)
             << "the booster's clicks no longer fit the game: run with BUILDAROO_REWRITE_RECORDS=1";
     }
 }

@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -19,11 +18,6 @@
 namespace {
 
 std::string StoryFile(const std::string& name) { return std::string(BUILDAROO_SOURCE_DIR) + "/tests/e2e/data/" + name; }
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 // One recorded action: a click, a pointer move (a harmless way to wait) or a message the
 // player hands to the game as it is ("exitondemand" is what the Escape key sends).
@@ -89,7 +83,7 @@ protected:
     // Plays the stories one after the other, then the extra records, and ends the game.
     RunResult Play(const std::vector<std::string>& stories, const std::string& extra = "") {
         std::string play;
-        for (const auto& s : stories) play += ReadFile(StoryFile(s));
+        for (const auto& s : stories) play += ReadWholeFile(StoryFile(s));
         play += extra;
         app.WriteRaw("play.txt", play);
         // --max-time (virtual milliseconds) ends a story that goes astray instead of hanging.
@@ -170,7 +164,7 @@ TEST_F(DemoPlayThrough, TheBoosterGameWonOrLostDecidesTheRocket) {
 
 TEST_F(DemoPlayThrough, TheFinaleLaunchesTheRocketAndGoesHome) {
     // The launch button alone, then four seconds of flight.
-    const std::string afterWin = ReadFile(StoryFile("story_after_win.txt"));
+    const std::string afterWin = ReadWholeFile(StoryFile("story_after_win.txt"));
     const std::string launch = afterWin.substr(0, afterWin.find("E\r\n") + 3);
     auto r = Play({"story.txt", "bobbler_won.txt"}, launch + Wait(40));
     ExpectOrderlyEnd(r);
@@ -197,7 +191,7 @@ TEST_F(DemoPlayThrough, TheFinaleLaunchesTheRocketAndGoesHome) {
 TEST_F(DemoPlayThrough, TheToolsBarFramesTheToolInHand) {
     // In the hall the bar starts with the hand; on the launch pad it shows drill, magnet, brush,
     // tape, flashlight and wrench, and the sixth click of the story takes the wrench from it.
-    const std::string story = ReadFile(StoryFile("story.txt"));
+    const std::string story = ReadWholeFile(StoryFile("story.txt"));
     auto firstRecords = [&](int n) {
         size_t end = 0;
         for (int i = 0; i < n; ++i) end = story.find("E\r\n", end) + 3;

@@ -6,42 +6,23 @@
 // elsewhere.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+
+#include "support/RunBinary.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-std::pair<int, std::string> Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), output};
-}
-
 // Every file of a folder with its bytes.
 std::map<std::string, std::string> Files(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadFile(e.path());
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadWholeFile(e.path());
     return files;
 }
 
@@ -56,7 +37,7 @@ protected:
     void SetUp() override {
         char tmpl[] = "/tmp/buildaroo-fulldisk-XXXXXX";
         root = ::mkdtemp(tmpl);
-        auto [code, output] = Shell("unshare -m sh -c \"mount -t tmpfs -o size=1m tmpfs '" + root.string() + "'\"");
+        auto [code, output] = RunShell("unshare -m sh -c \"mount -t tmpfs -o size=1m tmpfs '" + root.string() + "'\"");
         if (code != 0) GTEST_SKIP() << "cannot mount a small file system here: " << output;
     }
     void TearDown() override {
@@ -76,7 +57,7 @@ protected:
 TEST_F(FullDisk, TheStoryPlaysToItsEndAndTheLastRunsFilesStayWhole) {
     // A first run on an ordinary disk leaves the files of a played story.
     const fs::path before = root / "before", after = root / "after";
-    auto [code, output] = Shell(Game(before.string()));
+    auto [code, output] = RunShell(Game(before.string()));
     ASSERT_EQ(code, 0) << output;
     const auto saved = Files(before);
     ASSERT_NE(saved.count("userdata.txt"), 0u);
@@ -95,15 +76,15 @@ TEST_F(FullDisk, TheStoryPlaysToItsEndAndTheLastRunsFilesStayWhole) {
                                     << "echo \"exit $?\"\n"
                                     << "rm -f " << d << "/filler\n"
                                     << "cp -a " << d << "/. '" << after.string() << "/'\n";
-    std::tie(code, output) = Shell("unshare -m sh '" + (root / "full.sh").string() + "'");
-    ASSERT_EQ(code, 0) << output;
-    EXPECT_NE(output.find("exit 0"), std::string::npos) << output;
+    const auto [fullCode, fullOutput] = RunShell("unshare -m sh '" + (root / "full.sh").string() + "'");
+    ASSERT_EQ(fullCode, 0) << fullOutput;
+    EXPECT_NE(fullOutput.find("exit 0"), std::string::npos) << fullOutput;
 
     EXPECT_EQ(Files(after), saved) << "every file as the last run left it, and nothing half-written beside it";
-    EXPECT_EQ(Count(output, "The game could not save to"), 1u) << output;
-    EXPECT_NE(output.find("the disk is full"), std::string::npos) << output;
+    EXPECT_EQ(Count(fullOutput, "The game could not save to"), 1u) << fullOutput;
+    EXPECT_NE(fullOutput.find("the disk is full"), std::string::npos) << fullOutput;
     // Every failed write is named where it went, never by its name under the app folder.
-    std::istringstream lines(output);
+    std::istringstream lines(fullOutput);
     for (std::string line; std::getline(lines, line);)
         if (line.find("could not be written") != std::string::npos) {
             EXPECT_EQ(line.rfind(disk.string(), 0), 0u) << line;

@@ -24,14 +24,9 @@ TEST(RealWindows, AltEnterAndF11SwitchScreenModesAndThePointerStillHitsStart) {
     const int startX = 400, startY = 375, yesX = 290, yesY = 140;
     std::string command = std::string("bash '") + BUILDAROO_SOURCE_DIR + "/tests/e2e/fullscreen_xvfb.sh' '" +
                           BUILDAROO_BINARY + "' '" + app.App() + "' " + std::to_string(startX) + " " +
-                          std::to_string(startY) + " " + std::to_string(yesX) + " " + std::to_string(yesY) + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
-    EXPECT_EQ(::pclose(pipe), 0) << output << app.Read("run.log");
+                          std::to_string(startY) + " " + std::to_string(yesX) + " " + std::to_string(yesY);
+    const auto [code, output] = RunShell(command);
+    EXPECT_EQ(code, 0) << output << app.Read("run.log");
     EXPECT_EQ(app.Read("FullScreen.txt"), "On\r\n") << output;
     EXPECT_EQ(app.Read("GameRunning.txt"), "Off\r\n") << output;
     // START was hit: the game went on to the hall before it ended.

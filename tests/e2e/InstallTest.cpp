@@ -5,37 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <tuple>
 #include <vector>
+
+#include "support/RunBinary.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Runs a shell command; the exit code and everything it printed.
-std::pair<int, std::string> Shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
-    int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), output};
-}
 
 void MakeReadOnly(const fs::path& root, bool readOnly) {
     for (auto& e : fs::recursive_directory_iterator(root)) ::chmod(e.path().c_str(), readOnly ? (e.is_directory() ? 0555 : 0444) : 0755);
@@ -58,7 +38,7 @@ protected:
         home = root / "home";
         fs::create_directories(home);
         const fs::path build = fs::path(BUILDAROO_DEMO_DIR).parent_path();
-        auto [code, output] = Shell("cmake --install '" + build.string() + "' --prefix '" + prefix.string() + "'");
+        auto [code, output] = RunShell("cmake --install '" + build.string() + "' --prefix '" + prefix.string() + "'");
         ASSERT_EQ(code, 0) << output;
         content = prefix / "share/buildaroo";
     }
@@ -69,8 +49,8 @@ protected:
     }
     // Starts the installed program as a menu entry would (no app folder given), headless on the
     // virtual clock, playing the given user-action file; extra arguments at the end.
-    std::pair<int, std::string> Start(const std::string& play, const std::string& extra = "") {
-        return Shell("cd / && env -u XDG_DATA_HOME HOME='" + home.string() + "' SDL_AUDIODRIVER=dummy '" +
+    RunResult Start(const std::string& play, const std::string& extra = "") {
+        return RunShell("cd / && env -u XDG_DATA_HOME HOME='" + home.string() + "' SDL_AUDIODRIVER=dummy '" +
                      (prefix / "bin/buildaroo").string() +
                      "' --headless --virtual-time --skip-launcher --seed 1 --max-time 300000 --play '" + play +
                      "' --exit-after-play " + extra);
@@ -84,14 +64,14 @@ TEST_F(Installed, TheInstallHoldsTheProgramContentMenuEntryIconAndManPage) {
     EXPECT_TRUE(fs::is_directory(content / "Info/launcher"));
     EXPECT_FALSE(fs::exists(content / "buildaroo")) << "the program is in bin/ only";
     EXPECT_FALSE(fs::exists(content / "desktop")) << "the icons are not content";
-    const std::string entry = ReadFile(prefix / "share/applications/buildaroo.desktop");
+    const std::string entry = ReadWholeFile(prefix / "share/applications/buildaroo.desktop");
     for (const char* line : {"[Desktop Entry]", "Type=Application", "Exec=buildaroo", "Icon=buildaroo", "Categories=Game;"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     for (const char* size : {"48x48", "64x64", "128x128", "256x256"}) {
-        const std::string icon = ReadFile(prefix / "share/icons/hicolor" / size / "apps/buildaroo.png");
+        const std::string icon = ReadWholeFile(prefix / "share/icons/hicolor" / size / "apps/buildaroo.png");
         EXPECT_EQ(icon.substr(0, 8), "\x89PNG\r\n\x1a\n") << size;
     }
-    EXPECT_NE(ReadFile(prefix / "share/man/man6/buildaroo.6").find(".TH BUILDAROO 6"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(prefix / "share/man/man6/buildaroo.6").find(".TH BUILDAROO 6"), std::string::npos);
 }
 
 TEST_F(Installed, TheStoryPlaysFromAReadOnlyInstallAndItsProgressIsKeptInTheDataFolder) {
@@ -100,12 +80,12 @@ TEST_F(Installed, TheStoryPlaysFromAReadOnlyInstallAndItsProgressIsKeptInTheData
     MakeReadOnly(content, true);
     const auto before = Listing(content);
 
-    auto [code, output] = Start(story);
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_EQ(output, "");
-    EXPECT_EQ(ReadFile(data / "GameRunning.txt"), "Off\r\n");
-    EXPECT_EQ(ReadFile(data / "HelpSys.txt"), "True\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n");
-    const std::string progress = ReadFile(data / "userdata.txt");
+    RunResult run = Start(story);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(ReadWholeFile(data / "GameRunning.txt"), "Off\r\n");
+    EXPECT_EQ(ReadWholeFile(data / "HelpSys.txt"), "True\r\nTrue\r\nTrue\r\nTrue\r\nTrue\r\n");
+    const std::string progress = ReadWholeFile(data / "userdata.txt");
     EXPECT_NE(progress.find("launchdoorroom\r\n"), std::string::npos);
     EXPECT_NE(progress.find("rocket\r\nbetter2\r\n"), std::string::npos) << "the rocket fixed twice";
     EXPECT_EQ(Listing(content), before) << "nothing is written into the installed content";
@@ -113,15 +93,15 @@ TEST_F(Installed, TheStoryPlaysFromAReadOnlyInstallAndItsProgressIsKeptInTheData
     // A second start with nothing to play: the progress is read back and saved again as it was,
     // not replaced by a fresh game's.
     std::ofstream(root / "idle.txt", std::ios::binary) << "B\r\nmm\r\nmm\r\n5\r\n790\r\n590\r\nE\r\n";
-    std::tie(code, output) = Start((root / "idle.txt").string());
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(ReadFile(data / "userdata.txt").find("rocket\r\nbetter2\r\n"), std::string::npos);
+    run = Start((root / "idle.txt").string());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(ReadWholeFile(data / "userdata.txt").find("rocket\r\nbetter2\r\n"), std::string::npos);
 
     // --data-dir keeps another player's files elsewhere, and XDG_DATA_HOME is left alone.
     const fs::path other = root / "other";
-    std::tie(code, output) = Start(story, "--data-dir '" + other.string() + "'");
-    EXPECT_EQ(code, 0) << output;
-    EXPECT_NE(ReadFile(other / "userdata.txt").find("rocket\r\nbetter2\r\n"), std::string::npos);
+    run = Start(story, "--data-dir '" + other.string() + "'");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(ReadWholeFile(other / "userdata.txt").find("rocket\r\nbetter2\r\n"), std::string::npos);
     EXPECT_EQ(Listing(content), before);
 }
 

@@ -2,10 +2,10 @@
 // still meets the buttons where they are shown.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 
 #include "support/DemoCopy.h"
+#include "support/RunBinary.h"
 #include "support/TempAppFolder.h"
 
 TEST(RealWindows, TheLauncherAtTheDisplayScaleIsLargerAndStillAnswersItsButtons) {
@@ -14,14 +14,8 @@ TEST(RealWindows, TheLauncherAtTheDisplayScaleIsLargerAndStillAnswersItsButtons)
     TempAppFolder app;
     CopyDemoContent(app);
     std::string command = std::string("bash '") + BUILDAROO_SOURCE_DIR + "/tests/e2e/launcher_scale_xvfb.sh' '" +
-                          BUILDAROO_BINARY + "' '" + app.App() + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, pipe)) > 0) output.append(buf, n);
-    ::pclose(pipe);
+                          BUILDAROO_BINARY + "' '" + app.App() + "'";
+    const std::string output = RunShell(command).output;
     EXPECT_NE(output.find("launcher Geometry:840x920"), std::string::npos) << output << app.Read("run.log");
     EXPECT_NE(output.find("options Geometry:960x1024"), std::string::npos) << output << app.Read("run.log");
 }

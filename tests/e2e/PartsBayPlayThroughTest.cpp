@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -19,11 +18,6 @@
 namespace {
 
 const char* kWheelFile = "Info/GlobalReferences/piemenus/puzzlemenu/piemenuchildren.txt";
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 
 // One saved object: "screen/object/child" -> its block's lines.
@@ -76,7 +70,7 @@ protected:
                             app.App() + " --play " + app.App() + "/play.txt --exit-after-play --screenshot " + Shot());
     }
     std::string Shot() const { return app.App() + "/shot.bmp"; }
-    std::string Story() const { return ReadFile(std::string(BUILDAROO_SOURCE_DIR) + "/tests/e2e/data/partsbay.txt"); }
+    std::string Story() const { return ReadWholeFile(std::string(BUILDAROO_SOURCE_DIR) + "/tests/e2e/data/partsbay.txt"); }
     void ExpectOrderlyEnd(const RunResult& r) const {
         EXPECT_EQ(r.exitCode, 0) << r.output;
         EXPECT_EQ(r.output, "");

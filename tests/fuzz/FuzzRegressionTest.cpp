@@ -6,18 +6,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "FuzzReaders.h"
+#include "support/RunBinary.h"
 
 namespace {
 
 std::filesystem::path RegressionsFolder() { return std::filesystem::path(BUILDAROO_SOURCE_DIR) / "fuzz" / "regressions"; }
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST(FuzzRegressions, EveryKeptInputIsReadAgainWithoutHarm) {
     std::error_code ec;
@@ -30,7 +25,7 @@ TEST(FuzzRegressions, EveryKeptInputIsReadAgainWithoutHarm) {
         for (const auto& file : std::filesystem::directory_iterator(folder.path())) {
             if (!file.is_regular_file()) continue;
             SCOPED_TRACE(file.path().string());
-            RunFuzzReader(*reader, ReadAll(file.path()));
+            RunFuzzReader(*reader, ReadWholeFile(file.path()));
         }
     }
 }
