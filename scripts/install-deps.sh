@@ -8,7 +8,7 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils espeak-ng zenity
+  xvfb xdotool x11-utils imagemagick espeak-ng zenity
 )
 missing=()
 for p in "${packages[@]}"; do
