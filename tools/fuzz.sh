@@ -73,7 +73,8 @@ run_one() {
     local done_s done_e
     read -r done_s done_e <<<"$(ledger_sum "$reader")"
     if [ "$done_s" -ge "$long_seconds" ] || [ "$done_e" -ge "$long_runs" ]; then
-      printf '%-24s long run complete (%s s, %s executions)\n' "$reader" "$done_s" "$done_e"
+      # Written as this run's summary line too, so no earlier run's line stands in for it.
+      printf '%-24s long run complete (%s s, %s executions)\n' "$reader" "$done_s" "$done_e" | tee "$build/logs/$reader.summary"
       return
     fi
     time=$((long_seconds - done_s < seconds ? long_seconds - done_s : seconds))
@@ -104,7 +105,7 @@ printf '%s\n' "${readers[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {
 summary="$build/fuzz-summary.txt"
 {
   echo "# $(date -u +%Y-%m-%dT%H:%MZ), $seconds s per reader"
-  for r in "${readers[@]}"; do [ -f "$build/logs/$r.summary" ] && cat "$build/logs/$r.summary"; done
+  for r in "${readers[@]}"; do cat "$build/logs/$r.summary"; done
 } >"$summary"
 totals="$build/fuzz-totals.txt"
 awk -v S="$long_seconds" -v E="$long_runs" '
@@ -115,9 +116,10 @@ awk -v S="$long_seconds" -v E="$long_runs" '
     for (r in s) printf "%-24s %5d %8d %12d %8d  %s\n", r, n[r], s[r], e[r], f[r], (s[r] >= S || e[r] >= E) ? "complete" : "not yet"
   }' "$ledger" | { read -r h1; read -r h2; echo "$h1"; echo "$h2"; sort; } >"$totals"
 echo "Totals over every run: $totals"
+mkdir -p "$build/findings/$run"
 cp "$summary" "$build/findings/$run/summary.txt"
 echo "Summary: $summary (logs in $build/logs/)"
-if awk '$4 > 0 { bad = 1 } END { exit !bad }' <(grep -v '^#' "$summary"); then
+if awk '$3 == "executions" && $4 > 0 { bad = 1 } END { exit !bad }' <(grep -v '^#' "$summary"); then
   echo "Findings: see $build/findings/$run/"
   exit 1
 fi
