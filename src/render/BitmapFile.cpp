@@ -15,6 +15,10 @@ namespace {
 
 // Pictures larger than this are taken for damaged headers rather than allocated.
 constexpr std::int64_t kMaxSide = 16384;
+// A file without compression holds every pixel, so its own size bounds the picture's. Runs can
+// paint any number of pixels with a few bytes, so a run-length encoded file is bounded here: a
+// 200-byte file claiming 8192 x 8192 pixels otherwise took a gigabyte and 20 s to refuse.
+constexpr std::int64_t kMaxRunLengthPixels = 4096 * 4096;
 
 std::uint32_t U16(const std::vector<unsigned char>& b, size_t at) { return b[at] | (b[at + 1] << 8); }
 std::uint32_t U32(const std::vector<unsigned char>& b, size_t at) {
@@ -71,7 +75,20 @@ bool CheckHeaders(const std::vector<unsigned char>& b, const std::string& path, 
         SetError(error, path + " has " + std::to_string(bitCount) + " bits per pixel, which no bitmap reader knows");
         return false;
     }
-    constexpr std::uint32_t kPlain = 0, kBitFields = 3, kAlphaBitFields = 6;
+    constexpr std::uint32_t kPlain = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3, kAlphaBitFields = 6;
+    if (compression == kRle8 || compression == kRle4) {
+        const std::uint32_t runBits = compression == kRle8 ? 8 : 4;
+        if (bitCount != runBits) {
+            SetError(error, path + " is run-length encoded for " + std::to_string(runBits) +
+                                " bits per pixel but has " + std::to_string(bitCount));
+            return false;
+        }
+        if (width * rows > kMaxRunLengthPixels) {
+            SetError(error, path + " has an unusable size of " + std::to_string(width) + " x " +
+                                std::to_string(height) + " for a run-length encoded bitmap");
+            return false;
+        }
+    }
     if (compression == kPlain || compression == kBitFields || compression == kAlphaBitFields) {
         std::int64_t rowBytes = ((width * bitCount + 31) / 32) * 4;
         if (std::int64_t(pixelOffset) + rowBytes * rows > std::int64_t(b.size())) {

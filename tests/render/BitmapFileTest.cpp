@@ -134,6 +134,22 @@ std::string WithField(std::string bytes, size_t at, std::uint32_t value, int siz
     return bytes.replace(at, size, field);
 }
 
+// A 4 x 2 picture, eight bits a pixel, run-length encoded: the rows are runs of palette indices.
+std::string RunLengthFile() {
+    const std::string runs = std::string("\x04\x00\x00\x00", 4) +                      // bottom row: 4 x red, end of line
+                             std::string("\x02\x01\x02\x00\x00\x00\x00\x01", 8);  // top row: 2 x key, 2 x red, end
+    const std::string palette = std::string("\x00\x00\xFF\x00\xC8\xC8\xC8\x00", 8);
+    std::string file = "BM";
+    PutLE(file, std::uint32_t(14 + 40 + palette.size() + runs.size()), 4);
+    PutLE(file, 0, 4);
+    PutLE(file, std::uint32_t(14 + 40 + palette.size()), 4);
+    for (std::uint32_t field : {40u, 4u, 2u}) PutLE(file, field, 4);  // header size, width, height
+    PutLE(file, 1, 2);
+    PutLE(file, 8, 2);
+    for (std::uint32_t field : {1u, std::uint32_t(runs.size()), 0u, 0u, 2u, 0u}) PutLE(file, field, 4);  // RLE8 ... 2 colours
+    return file + palette + runs;
+}
+
 class BitmapBadFiles : public RenderFixture, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BitmapBadFiles, GiveNoPictureAndAReason) {
@@ -162,7 +178,14 @@ INSTANTIATE_TEST_SUITE_P(Files, BitmapBadFiles, ::testing::Values(
     // the end of the file) are not read.
     BadFileCase{"header of 14 bytes at the end", WithField(Valid(), 14, 14, 4).substr(0, 30), true,
                 "bitmap header of 14 bytes"},
-    BadFileCase{"header of 39 bytes", WithField(Valid(), 14, 39, 4), true, "bitmap header of 39 bytes"}),
+    BadFileCase{"header of 39 bytes", WithField(Valid(), 14, 39, 4), true, "bitmap header of 39 bytes"},
+    // Runs can claim any size in a few bytes: a huge picture is refused before it is allocated.
+    BadFileCase{"run length 8192 x 8192", WithField(WithField(RunLengthFile(), 18, 8192, 4), 22, 8192, 4), true,
+                "for a run-length encoded bitmap"},
+    BadFileCase{"run length 8 with one bit a pixel", WithField(RunLengthFile(), 28, 1, 2), true,
+                "run-length encoded for 8 bits per pixel but has 1"},
+    BadFileCase{"run length 4 with eight bits a pixel", WithField(RunLengthFile(), 30, 2, 4), true,
+                "run-length encoded for 4 bits per pixel but has 8"}),
     [](const auto& info) { std::string n = info.param.name; for (char& ch : n) if (ch == ' ') ch = '_'; return n; });
 
 TEST_F(RenderFixture, SixteenBitFileKeyStaysTheKeyOnSixteenBitScreens) {
@@ -180,18 +203,7 @@ TEST_F(RenderFixture, SixteenBitFileKeyStaysTheKeyOnSixteenBitScreens) {
 
 // Eight bits a pixel, run-length encoded: the rows are runs of palette indices.
 TEST_F(RenderFixture, RunLengthEncodedEightBitFile) {
-    const std::string runs = std::string("\x04\x00\x00\x00", 4) +                      // bottom row: 4 x red, end of line
-                             std::string("\x02\x01\x02\x00\x00\x00\x00\x01", 8);  // top row: 2 x key, 2 x red, end
-    const std::string palette = std::string("\x00\x00\xFF\x00\xC8\xC8\xC8\x00", 8);
-    std::string file = "BM";
-    PutLE(file, std::uint32_t(14 + 40 + palette.size() + runs.size()), 4);
-    PutLE(file, 0, 4);
-    PutLE(file, std::uint32_t(14 + 40 + palette.size()), 4);
-    for (std::uint32_t field : {40u, 4u, 2u}) PutLE(file, field, 4);  // header size, width, height
-    PutLE(file, 1, 2);
-    PutLE(file, 8, 2);
-    for (std::uint32_t field : {1u, std::uint32_t(runs.size()), 0u, 0u, 2u, 0u}) PutLE(file, field, 4);  // RLE8 ... 2 colours
-    app.WriteRaw("rle.bmp", file + palette + runs);
+    app.WriteRaw("rle.bmp", RunLengthFile());
 
     PlainRenderer renderer;
     ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
