@@ -134,10 +134,12 @@ std::string WithField(std::string bytes, size_t at, std::uint32_t value, int siz
     return bytes.replace(at, size, field);
 }
 
-// A 4 x 2 picture, eight bits a pixel, run-length encoded: the rows are runs of palette indices.
-std::string RunLengthFile() {
-    const std::string runs = std::string("\x04\x00\x00\x00", 4) +                      // bottom row: 4 x red, end of line
-                             std::string("\x02\x01\x02\x00\x00\x00\x00\x01", 8);  // top row: 2 x key, 2 x red, end
+// A 4 x 2 picture, run-length encoded with 8 or 4 bits a pixel: the rows are runs of palette
+// indices (with 4 bits, each run's byte holds the index twice).
+std::string RunLengthFile(int bitCount = 8) {
+    const char key = bitCount == 8 ? '\x01' : '\x11';
+    const std::string runs = std::string("\x04\x00\x00\x00", 4) +                           // bottom row: 4 x red, end of line
+                             std::string("\x02") + key + std::string("\x02\x00\x00\x00\x00\x01", 6);  // top row: 2 x key, 2 x red, end
     const std::string palette = std::string("\x00\x00\xFF\x00\xC8\xC8\xC8\x00", 8);
     std::string file = "BM";
     PutLE(file, std::uint32_t(14 + 40 + palette.size() + runs.size()), 4);
@@ -145,8 +147,9 @@ std::string RunLengthFile() {
     PutLE(file, std::uint32_t(14 + 40 + palette.size()), 4);
     for (std::uint32_t field : {40u, 4u, 2u}) PutLE(file, field, 4);  // header size, width, height
     PutLE(file, 1, 2);
-    PutLE(file, 8, 2);
-    for (std::uint32_t field : {1u, std::uint32_t(runs.size()), 0u, 0u, 2u, 0u}) PutLE(file, field, 4);  // RLE8 ... 2 colours
+    PutLE(file, std::uint32_t(bitCount), 2);
+    const std::uint32_t compression = bitCount == 8 ? 1 : 2;  // RLE8 or RLE4
+    for (std::uint32_t field : {compression, std::uint32_t(runs.size()), 0u, 0u, 2u, 0u}) PutLE(file, field, 4);  // ... 2 colours
     return file + palette + runs;
 }
 
@@ -201,9 +204,11 @@ TEST_F(RenderFixture, SixteenBitFileKeyStaysTheKeyOnSixteenBitScreens) {
     EXPECT_EQ(renderer.BackPixelValue(1, 0), 0x001Fu);
 }
 
-// Eight bits a pixel, run-length encoded: the rows are runs of palette indices.
-TEST_F(RenderFixture, RunLengthEncodedEightBitFile) {
-    app.WriteRaw("rle.bmp", RunLengthFile());
+// Run-length encoded files of both kinds are read pixel for pixel.
+class BitmapRunLength : public RenderFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BitmapRunLength, ReadsEveryPixel) {
+    app.WriteRaw("rle.bmp", RunLengthFile(GetParam()));
 
     PlainRenderer renderer;
     ASSERT_TRUE(renderer.OpenDisplay(nullptr, false, 32));
@@ -215,6 +220,9 @@ TEST_F(RenderFixture, RunLengthEncodedEightBitFile) {
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(renderer.PicturePixel(*picture, x, y), expected[y][x]) << x << "," << y;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BitmapRunLength, ::testing::Values(8, 4),
+                         [](const auto& info) { return "rle" + std::to_string(info.param); });
 
 }  // namespace
 
